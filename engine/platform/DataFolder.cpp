@@ -1,0 +1,199 @@
+#include "engine/platform/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FolderState {
+  std::mutex mutex;
+  fs::path path;
+  bool chosen = false;
+  bool created = false;
+};
+
+FolderState& State() {
+  static FolderState state;
+  return state;
+}
+
+// One atomic write at a time, so two writers of one file never share its temp file.
+std::mutex& WriteMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+}  // namespace
+
+fs::path DataFolder::DefaultPath() {
+  // XDG says a relative $XDG_DATA_HOME is invalid and must be ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "tumblestrike";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "tumblestrike";
+  return fs::current_path() / "tumblestrike-data";
+}
+
+namespace {
+
+std::string ErrnoText(int error) {
+  return std::strerror(error);
+}
+
+void LogFailure(const char* what, const fs::path& file, int error) {
+  Log::Error(std::string(what) + " " + file.string() + ": " + ErrnoText(error));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Some file systems cannot flush a folder; that is no reason to report a lost write.
+bool SyncFolder(const fs::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+  int error = errno;
+  ::close(fd);
+  errno = error;
+  return ok;
+}
+
+// Writes and flushes the temp file; closes it in every case.
+bool FillTemp(int fd, std::string_view bytes, const fs::path& temp) {
+  bool ok = WriteAll(fd, bytes);
+  if (!ok) LogFailure("cannot write", temp, errno);
+  if (ok && ::fsync(fd) != 0) {
+    LogFailure("cannot flush", temp, errno);
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    LogFailure("cannot close", temp, errno);
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
+const fs::path& DataFolder::Path() {
+  FolderState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (!s.chosen) {
+    s.path = DefaultPath();
+    s.chosen = true;
+  }
+  if (!s.created) {
+    std::error_code ec;
+    fs::create_directories(s.path, ec);
+    if (ec) Log::Error("cannot create the data folder " + s.path.string() + ": " + ec.message());
+    s.created = true;
+  }
+  return s.path;
+}
+
+void DataFolder::SetPath(fs::path path) {
+  FolderState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.path = std::move(path);
+  s.chosen = true;
+  s.created = false;
+}
+
+fs::path DataFolder::Resolve(const fs::path& file) {
+  if (file.is_absolute()) return file;
+  return Path() / file;
+}
+
+fs::path DataFolder::TempPathFor(const fs::path& file) {
+  fs::path temp = Resolve(file);
+  temp += ".tmp";
+  return temp;
+}
+
+std::optional<std::string> DataFolder::ReadFile(const fs::path& file) {
+  const fs::path path = Resolve(file);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      LogFailure("cannot read", path, errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool DataFolder::WriteFileAtomic(const fs::path& file, std::string_view bytes) {
+  const fs::path path = Resolve(file);
+  const fs::path folder = path.parent_path();
+  const fs::path temp = TempPathFor(path);
+  std::lock_guard lock(WriteMutex());
+
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    Log::Error("cannot create the folder " + folder.string() + ": " + ec.message());
+    return false;
+  }
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // Whatever stands at the temp name is not ours to remove.
+    LogFailure("cannot create", temp, errno);
+    return false;
+  }
+  if (!FillTemp(fd, bytes, temp)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    LogFailure("cannot replace", path, errno);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (!SyncFolder(folder)) {
+    LogFailure("cannot flush the folder of", path, errno);
+    return false;
+  }
+  return true;
+}
+
+bool DataFolder::MoveAside(const fs::path& file, std::string_view suffix) {
+  const fs::path path = Resolve(file);
+  fs::path target = path;
+  target += std::string(suffix);
+  if (::rename(path.c_str(), target.c_str()) != 0) {
+    LogFailure("cannot move aside", path, errno);
+    return false;
+  }
+  SyncFolder(path.parent_path());
+  return true;
+}
+
+}  // namespace engine

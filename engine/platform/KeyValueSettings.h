@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// Integer settings kept in "settings.json" in the data folder, written atomically on every change.
+// Read on first use; a damaged file is moved aside to "settings.json.corrupt" and the settings start empty.
+class KeyValueSettings {
+ public:
+  static constexpr const char* FILE_NAME = "settings.json";
+
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetInt(std::string_view key, int value);
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  // Reads the file again from the current data folder (tests switch folders).
+  static void Reload();
+};
+
+}  // namespace engine

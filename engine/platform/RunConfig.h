@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Settings of the build or the run, by key "section.name" (lower case): a default registered by code,
+// overridden by config.ini in the data folder ("[section]" "name=value"), overridden by --config KEY=VALUE.
+// Keys compare without regard to case. Safe to read from any thread.
+class RunConfig {
+ public:
+  static constexpr const char* FILE_NAME = "config.ini";
+
+  // Set wins over the file, the file over a registered default, a registered default over defaultValue.
+  static std::string Get(std::string_view key, std::string_view defaultValue = "");
+  // defaultValue also when the text is not a number.
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  // "true"/"false", "1"/"0", "yes"/"no", "on"/"off"; defaultValue for anything else.
+  static bool GetBool(std::string_view key, bool defaultValue = false);
+  static bool Has(std::string_view key);
+
+  static void RegisterDefault(std::string_view key, std::string_view value);
+  // The command line and tests.
+  static void Set(std::string_view key, std::string_view value);
+  // "KEY=VALUE" of --config; false when there is no '=' or no key.
+  static bool SetFromArgument(std::string_view keyEqualsValue);
+  // Replaces what an earlier file gave; an absent file gives nothing. A relative path is taken inside
+  // the data folder.
+  static void LoadFile(const std::filesystem::path& file);
+  // Defaults, file and set values all go.
+  static void Clear();
+};
+
+}  // namespace engine
