@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Time.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,7 @@ namespace engine {
 void FrameLoop::RunFrame(float unscaledDelta) {
   Time::BeginFrame(unscaledDelta);
   if (sampleInput) sampleInput();
+  MainThreadQueue::Drain();
   scene_.RunPendingStarts();
   RunFixedSteps();
   // Objects spawned during contact dispatch start this frame.
