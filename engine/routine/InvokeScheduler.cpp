@@ -15,12 +15,14 @@ InvokeScheduler::Caller& CallerSlot() {
 }
 }  // namespace
 
-void InvokeScheduler::SetOperationCaller(Caller caller) { CallerSlot() = caller; }
+void InvokeScheduler::SetOperationCaller(Caller caller) {
+  CallerSlot() = caller;
+}
 
 void InvokeScheduler::Add(const Component* component, std::string operation, float delay, float repeatRate) {
   if (!component) return;
-  entries_.push_back({detail::KeyOf(component), std::move(operation), Time::Now() + std::max(0.0f, delay),
-                      repeatRate});
+  entries_.push_back(
+      {detail::KeyOf(component), std::move(operation), Time::Now() + std::max(0.0f, delay), repeatRate});
 }
 
 void InvokeScheduler::Cancel(const Component* component, std::string_view operation) {

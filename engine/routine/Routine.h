@@ -79,7 +79,9 @@ void SetWait(Routine::Handle h, WaitCondition wait);
 // Awaitables. Each only records the wait; the runner decides when to resume.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::SetWait(h, WaitCondition::Of(WaitCondition::Kind::NextFrame)); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SetWait(h, WaitCondition::Of(WaitCondition::Kind::NextFrame));
+  }
   void await_resume() const noexcept {}
 };
 
@@ -103,7 +105,9 @@ struct WaitRealtime {
 // Resumes after the next fixed physics step, once its contacts are dispatched.
 struct NextPhysicsStep {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::SetWait(h, WaitCondition::Of(WaitCondition::Kind::PhysicsStep)); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SetWait(h, WaitCondition::Of(WaitCondition::Kind::PhysicsStep));
+  }
   void await_resume() const noexcept {}
 };
 

@@ -28,7 +28,9 @@ void WaitRealtime::await_suspend(Routine::Handle h) const {
   detail::SetWait(h, std::move(w));
 }
 
-RoutineRunner::~RoutineRunner() { StopAll(); }
+RoutineRunner::~RoutineRunner() {
+  StopAll();
+}
 
 RoutineHandle RoutineRunner::Start(Routine routine, const Component* owner) {
   Routine::Handle h = routine.Release();
@@ -58,10 +60,13 @@ RoutineRunner::Entry* RoutineRunner::FindEntry(std::uint64_t id) const {
   return nullptr;
 }
 
-bool RoutineRunner::IsRunning(RoutineHandle handle) const { return handle && FindEntry(handle.id) != nullptr; }
+bool RoutineRunner::IsRunning(RoutineHandle handle) const {
+  return handle && FindEntry(handle.id) != nullptr;
+}
 
 std::size_t RoutineRunner::Count() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->ended; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->ended; }));
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
@@ -90,13 +95,20 @@ bool RoutineRunner::IsDue(Entry& e) const {
   auto& p = e.handle.promise();
   const bool laterFrame = Time::FrameCount() > p.suspendedFrame;
   switch (p.wait.kind) {
-    case WaitCondition::Kind::NextFrame: return laterFrame;
-    case WaitCondition::Kind::ScaledTime: return laterFrame && Time::Now() >= p.wait.wakeTime;
-    case WaitCondition::Kind::RealTime: return laterFrame && Time::UnscaledNow() >= p.wait.wakeTime;
-    case WaitCondition::Kind::Until: return laterFrame && p.wait.predicate();
-    case WaitCondition::Kind::While: return laterFrame && !p.wait.predicate();
-    case WaitCondition::Kind::PhysicsStep: return false;
-    case WaitCondition::Kind::Join: return FindEntry(p.wait.joinId) == nullptr;
+    case WaitCondition::Kind::NextFrame:
+      return laterFrame;
+    case WaitCondition::Kind::ScaledTime:
+      return laterFrame && Time::Now() >= p.wait.wakeTime;
+    case WaitCondition::Kind::RealTime:
+      return laterFrame && Time::UnscaledNow() >= p.wait.wakeTime;
+    case WaitCondition::Kind::Until:
+      return laterFrame && p.wait.predicate();
+    case WaitCondition::Kind::While:
+      return laterFrame && !p.wait.predicate();
+    case WaitCondition::Kind::PhysicsStep:
+      return false;
+    case WaitCondition::Kind::Join:
+      return FindEntry(p.wait.joinId) == nullptr;
   }
   return false;
 }

@@ -7,11 +7,17 @@
 namespace engine {
 
 namespace detail {
-SlotKey KeyOf(const Component* component) { return component ? component->key_ : SlotKey{}; }
+SlotKey KeyOf(const Component* component) {
+  return component ? component->key_ : SlotKey{};
+}
 }  // namespace detail
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
-Scene& Component::GetScene() const { return owner_->GetScene(); }
+Transform& Component::GetTransform() const {
+  return owner_->GetTransform();
+}
+Scene& Component::GetScene() const {
+  return owner_->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -19,14 +25,22 @@ void Component::SetEnabled(bool enabled) {
   if (owner_->born_) owner_->GetScene().RefreshComponent(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy() && !removed_; }
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && owner_->ActiveInHierarchy() && !removed_;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   return GetScene().Routines().Start(std::move(routine), this);
 }
-void Component::StopRoutine(RoutineHandle handle) { GetScene().Routines().Stop(handle); }
-void Component::StopAllRoutines() { GetScene().Routines().StopAllOf(this); }
-bool Component::IsRoutineRunning(RoutineHandle handle) const { return GetScene().Routines().IsRunning(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+  GetScene().Routines().Stop(handle);
+}
+void Component::StopAllRoutines() {
+  GetScene().Routines().StopAllOf(this);
+}
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+  return GetScene().Routines().IsRunning(handle);
+}
 
 void Component::Invoke(std::string_view operation, float delay) {
   GetScene().Invokes().Add(this, std::string(operation), delay, -1.0f);
@@ -34,7 +48,9 @@ void Component::Invoke(std::string_view operation, float delay) {
 void Component::InvokeRepeating(std::string_view operation, float delay, float rate) {
   GetScene().Invokes().Add(this, std::string(operation), delay, rate);
 }
-void Component::CancelInvoke(std::string_view operation) { GetScene().Invokes().Cancel(this, operation); }
+void Component::CancelInvoke(std::string_view operation) {
+  GetScene().Invokes().Cancel(this, operation);
+}
 bool Component::IsInvoking(std::string_view operation) const {
   return GetScene().Invokes().IsInvoking(this, operation);
 }

@@ -86,9 +86,9 @@ class Component {
   GameObject* owner_ = nullptr;
   SlotKey key_;
   bool enabled_ = true;
-  bool created_ = false;    // OnCreate sent
+  bool created_ = false;         // OnCreate sent
   bool notifiedActive_ = false;  // OnActivate sent without a matching OnDeactivate
-  bool started_ = false;    // OnFirstFrame sent
+  bool started_ = false;         // OnFirstFrame sent
   bool destroying_ = false;
   bool removed_ = false;
   std::size_t sceneIndex_ = 0;

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace detail {
-SlotKey KeyOf(const GameObject* object) { return object ? object->key_ : SlotKey{}; }
+SlotKey KeyOf(const GameObject* object) {
+  return object ? object->key_ : SlotKey{};
+}
 }  // namespace detail
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {

@@ -46,7 +46,9 @@ class GameObject {
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   const std::vector<GameObject*>& Children() const { return children_; }
   std::size_t ChildCount() const { return children_.size(); }
-  GameObject* GetChild(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+  GameObject* GetChild(std::size_t index) const {
+    return index < children_.size() ? children_[index] : nullptr;
+  }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(-1)); }

@@ -56,12 +56,24 @@ SlotTable<Component>& Components() {
 
 }  // namespace
 
-GameObject* ResolveObject(SlotKey key) { return Objects().Get(key); }
-Component* ResolveComponent(SlotKey key) { return Components().Get(key); }
-SlotKey RegisterObject(GameObject* o) { return Objects().Add(o); }
-void UnregisterObject(SlotKey key) { Objects().Remove(key); }
-SlotKey RegisterComponent(Component* c) { return Components().Add(c); }
-void UnregisterComponent(SlotKey key) { Components().Remove(key); }
+GameObject* ResolveObject(SlotKey key) {
+  return Objects().Get(key);
+}
+Component* ResolveComponent(SlotKey key) {
+  return Components().Get(key);
+}
+SlotKey RegisterObject(GameObject* o) {
+  return Objects().Add(o);
+}
+void UnregisterObject(SlotKey key) {
+  Objects().Remove(key);
+}
+SlotKey RegisterComponent(Component* c) {
+  return Components().Add(c);
+}
+void UnregisterComponent(SlotKey key) {
+  Components().Remove(key);
+}
 
 }  // namespace detail
 }  // namespace engine

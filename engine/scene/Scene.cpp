@@ -45,7 +45,9 @@ Scene::~Scene() {
   if (CurrentSlot() == this) CurrentSlot() = previous_;
 }
 
-Scene* Scene::Current() { return CurrentSlot(); }
+Scene* Scene::Current() {
+  return CurrentSlot();
+}
 
 GameObject* Scene::MakeObject(std::string name, GameObject* parent, bool born) {
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -255,7 +257,8 @@ void Scene::FlushDestroyed() {
       if (GameObject* o = ref.Get()) roots.push_back(o);
     // Drop marked objects whose ancestor is also going: the ancestor's teardown covers them.
     std::erase_if(roots, [&](GameObject* o) {
-      return std::any_of(roots.begin(), roots.end(), [&](GameObject* a) { return a != o && o->IsDescendantOf(a); });
+      return std::any_of(roots.begin(), roots.end(),
+                         [&](GameObject* a) { return a != o && o->IsDescendantOf(a); });
     });
     if (!roots.empty()) TearDownObjects(roots);
   }

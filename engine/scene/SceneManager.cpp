@@ -25,7 +25,9 @@ std::optional<std::string>& SceneManager::Pending() {
   return pending;
 }
 
-void SceneManager::SetLoader(Loader loader) { S().loader = std::move(loader); }
+void SceneManager::SetLoader(Loader loader) {
+  S().loader = std::move(loader);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
   if (Pending()) {
@@ -46,9 +48,13 @@ bool SceneManager::LoadSceneNow(Scene& scene, const std::string& name) {
   return loaded;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return S().activeName; }
+const std::string& SceneManager::ActiveSceneName() {
+  return S().activeName;
+}
 
-Signal<const std::string&>& SceneManager::ActiveSceneChanged() { return S().changed; }
+Signal<const std::string&>& SceneManager::ActiveSceneChanged() {
+  return S().changed;
+}
 
 void SceneManager::ProcessPending(Scene& scene) {
   if (!Pending()) return;

@@ -76,7 +76,9 @@ class Signal {
 
   Connection Connect(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr); }
   // The listener ends with `owner` (a component).
-  Connection Connect(const Component* owner, std::function<void(Args...)> fn) { return Add(std::move(fn), owner); }
+  Connection Connect(const Component* owner, std::function<void(Args...)> fn) {
+    return Add(std::move(fn), owner);
+  }
 
   void Raise(Args... args) {
     auto snapshot = entries_;

@@ -32,11 +32,14 @@ Vec3 Affine::Vector(Vec3 v) const {
           m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-Vec3 Affine::Point(Vec3 p) const { return Vector(p) + t; }
+Vec3 Affine::Point(Vec3 p) const {
+  return Vector(p) + t;
+}
 
 Affine Affine::Inverse() const {
   const float(*a)[3] = m;
-  float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+  float det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+              a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
               a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
   Affine r;
   // A zero scale cannot be undone; keep the identity rather than dividing by zero.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/input/Input.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+
+// The desktop shell: window or headless surface, the frame loop, screenshots and scripted input.
+class Application {
+ public:
+  explicit Application(engine::LaunchOptions options);
+  ~Application();
+
+  bool Start();
+  // Runs until the window closes or the frame budget is spent; the exit status.
+  int Run();
+
+ private:
+  bool PollWindowEvents();
+  void SetUpPlatform();
+  void MaybeScreenshot(long long frame, bool last);
+
+  engine::LaunchOptions options_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+  engine::InputScript script_;
+  bool screenshotTaken_ = false;
+  bool screenshotFailed_ = false;
+};

@@ -1,0 +1,176 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+Input::State& Input::S() {
+  static State state;
+  return state;
+}
+
+bool Input::KeyPressed(SDL_Keycode key) {
+  auto& keys = S().keys;
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void Input::QueuePointerDown(Vec2 p) {
+  S().queue.push_back({Event::Kind::Down, p});
+}
+void Input::QueuePointerMove(Vec2 p) {
+  S().queue.push_back({Event::Kind::Move, p});
+}
+void Input::QueuePointerUp(Vec2 p) {
+  S().queue.push_back({Event::Kind::Up, p});
+}
+void Input::QueueBack() {
+  S().queue.push_back({Event::Kind::Back, {}});
+}
+void Input::QueueKey(SDL_Keycode key) {
+  S().queue.push_back({Event::Kind::Key, {}, key});
+}
+void Input::QueueShake() {
+  S().queue.push_back({Event::Kind::Shake, {}});
+}
+
+Vec2 Input::WindowToCanvas(int x, int y, const SDL_Rect& viewport) {
+  if (viewport.w <= 0 || viewport.h <= 0) return {};
+  return {(x - viewport.x) * static_cast<float>(Graphics::CANVAS_WIDTH) / viewport.w,
+          (y - viewport.y) * static_cast<float>(Graphics::CANVAS_HEIGHT) / viewport.h};
+}
+
+void Input::HandleSdlEvent(const SDL_Event& e, const SDL_Rect& viewport) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        QueuePointerDown(WindowToCanvas(e.button.x, e.button.y, viewport));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        QueuePointerUp(WindowToCanvas(e.button.x, e.button.y, viewport));
+      break;
+    case SDL_MOUSEMOTION:
+      QueuePointerMove(WindowToCanvas(e.motion.x, e.motion.y, viewport));
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+        QueueBack();
+      } else if (e.key.keysym.sym == SDLK_F5) {
+        QueueShake();
+      } else {
+        QueueKey(e.key.keysym.sym);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Input::BeginFrame() {
+  State& s = S();
+  s.down = s.up = s.back = s.shake = false;
+  s.keys.clear();
+  for (const Event& e : s.queue) {
+    switch (e.kind) {
+      case Event::Kind::Down:
+        s.down = s.held = true;
+        s.position = e.position;
+        break;
+      case Event::Kind::Move:
+        s.position = e.position;
+        break;
+      case Event::Kind::Up:
+        if (s.held) s.up = true;
+        s.held = false;
+        s.position = e.position;
+        break;
+      case Event::Kind::Back:
+        s.back = true;
+        break;
+      case Event::Kind::Key:
+        s.keys.push_back(e.key);
+        break;
+      case Event::Kind::Shake:
+        s.shake = true;
+        break;
+    }
+  }
+  s.queue.clear();
+}
+
+void Input::Reset() {
+  OverUiTest keep = std::move(S().overUi);
+  S() = State{};
+  S().overUi = std::move(keep);
+}
+
+bool InputScript::Load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    Log::Error("input script \"" + path + "\" could not be read");
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path);
+}
+
+bool InputScript::Parse(const std::string& text, const std::string& sourceName) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  bool ok = true;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    Line entry{};
+    if (!(words >> entry.frame)) {
+      if (line.find_first_not_of(" \t\r") != std::string::npos) {
+        Log::Error(sourceName + ":" + std::to_string(number) + ": no frame number");
+        ok = false;
+      }
+      continue;
+    }
+    words >> entry.kind;
+    bool needsPosition = entry.kind == "down" || entry.kind == "move" || entry.kind == "up";
+    if (needsPosition && !(words >> entry.position.x >> entry.position.y)) {
+      Log::Error(sourceName + ":" + std::to_string(number) + ": \"" + entry.kind + "\" needs X and Y");
+      ok = false;
+      continue;
+    }
+    if (!needsPosition && entry.kind != "back" && entry.kind != "shake") {
+      Log::Error(sourceName + ":" + std::to_string(number) + ": unknown event \"" + entry.kind + "\"");
+      ok = false;
+      continue;
+    }
+    events_.push_back(entry);
+  }
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const Line& a, const Line& b) { return a.frame < b.frame; });
+  return ok;
+}
+
+void InputScript::Feed(long long frame) {
+  while (next_ < events_.size() && events_[next_].frame <= frame) {
+    const Line& e = events_[next_++];
+    if (e.kind == "down")
+      Input::QueuePointerDown(e.position);
+    else if (e.kind == "move")
+      Input::QueuePointerMove(e.position);
+    else if (e.kind == "up")
+      Input::QueuePointerUp(e.position);
+    else if (e.kind == "back")
+      Input::QueueBack();
+    else if (e.kind == "shake")
+      Input::QueueShake();
+  }
+}
+
+}  // namespace engine

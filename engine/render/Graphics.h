@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <SDL.h>
+
+namespace engine {
+
+class Scene;
+
+// The one SDL renderer, a window's or (headless) a software surface's, and the ordered draw passes that
+// paint a frame: the world first, canvases above it, the overlay last.
+class Graphics {
+ public:
+  static constexpr int CANVAS_WIDTH = 1080;  // the portrait reference canvas
+  static constexpr int CANVAS_HEIGHT = 1920;
+  static constexpr int PASS_WORLD = 0;
+  static constexpr int PASS_UI = 100;
+  static constexpr int PASS_OVERLAY = 200;
+
+  // Opens a resizable window, or with `headless` an off-screen surface of the given size.
+  static bool Init(bool headless, int width, int height, const char* title);
+  static void Shutdown();
+  static bool IsOpen() { return Renderer() != nullptr; }
+  static bool IsHeadless();
+
+  static SDL_Renderer* Renderer();
+  static SDL_Window* Window();
+  static int Width();  // output size in pixels
+  static int Height();
+  // The 9:16 area of the output the game draws into (letterboxed when the window has another shape).
+  static SDL_Rect Viewport();
+  static void OnResized();
+
+  using Pass = std::function<void(Scene&, SDL_Renderer*)>;
+  static void AddPass(int order, const std::string& name, Pass pass);
+  static void RemovePass(const std::string& name);
+  static void SetClearColor(SDL_Color color);
+  // Clears and runs every pass in order; the caller presents or captures.
+  static void RenderFrame(Scene& scene);
+  static void Present();
+  static bool SavePng(const std::string& path);
+};
+
+}  // namespace engine
