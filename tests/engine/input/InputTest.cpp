@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+
+using namespace engine;
+
+namespace {
+
+struct InputTest : ::testing::Test {
+  void SetUp() override { Input::Reset(); }
+  void TearDown() override { Input::Reset(); }
+};
+
+TEST_F(InputTest, APressAndReleaseInOneFrameBothCount) {
+  Input::QueuePointerDown({100, 200});
+  Input::QueuePointerUp({110, 210});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_FALSE(Input::PointerHeld());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{110, 210}));
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_FALSE(Input::PointerUp());
+}
+
+TEST_F(InputTest, HoldAcrossFramesAndBackKey) {
+  Input::QueuePointerDown({1, 1});
+  Input::BeginFrame();
+  Input::QueuePointerMove({5, 6});
+  Input::QueueBack();
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_FALSE(Input::PointerDown());
+  EXPECT_TRUE(Input::BackPressed());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{5, 6}));
+}
+
+TEST_F(InputTest, WindowPixelsMapThroughTheLetterbox) {
+  SDL_Rect viewport{100, 0, 540, 960};  // a wide window with bars left and right
+  Vec2 p = Input::WindowToCanvas(100 + 270, 480, viewport);
+  EXPECT_FLOAT_EQ(p.x, 540);
+  EXPECT_FLOAT_EQ(p.y, 960);
+}
+
+TEST_F(InputTest, ScriptFeedsEventsOnTheirFrames) {
+  InputScript script;
+  ASSERT_TRUE(script.Parse("# aim and shoot\n2 down 540 1500\n3 move 500 1700 # pull\n5 up 500 1700\n6 back\n",
+                           "test"));
+  EXPECT_EQ(script.EventCount(), 4u);
+  std::vector<std::string> seen;
+  for (long long frame = 0; frame < 8; ++frame) {
+    script.Feed(frame);
+    Input::BeginFrame();
+    if (Input::PointerDown()) seen.push_back(std::to_string(frame) + " down");
+    if (Input::PointerUp()) seen.push_back(std::to_string(frame) + " up");
+    if (Input::BackPressed()) seen.push_back(std::to_string(frame) + " back");
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"2 down", "5 up", "6 back"}));
+  EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(InputTest, ScriptErrorsNameTheLine) {
+  Log::SetQuiet(true);
+  InputScript script;
+  EXPECT_FALSE(script.Parse("1 down 10\nx up 1 2\n4 jump\n5 up 3 4\n", "bad.txt"));
+  Log::SetQuiet(false);
+  EXPECT_EQ(script.EventCount(), 1u);  // the good line still counts
+}
+
+}  // namespace
