@@ -11,7 +11,7 @@ class Time {
   static constexpr int MAX_STEPS_PER_FRAME = 5;
   static constexpr float MAX_DELTA = 0.1f;
 
-  static float DeltaTime() { return inFixedStep ? FIXED_DELTA * timeScale : deltaTime; }
+  static float DeltaTime() { return inFixedStep ? FIXED_DELTA : deltaTime; }
   static float UnscaledDeltaTime() { return unscaledDeltaTime; }
   static double Now() { return time; }  // scaled time since start
   static double UnscaledNow() { return unscaledTime; }
