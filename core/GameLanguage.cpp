@@ -32,23 +32,40 @@ constexpr std::array<std::pair<SystemLanguage, std::string_view>, 16> LANGUAGES 
 
 std::string SystemLanguageName(SystemLanguage language) {
   switch (language) {
-    case SystemLanguage::Arabic: return "Arabic";
-    case SystemLanguage::Chinese: return "Chinese";
-    case SystemLanguage::Czech: return "Czech";
-    case SystemLanguage::Dutch: return "Dutch";
-    case SystemLanguage::English: return "English";
-    case SystemLanguage::French: return "French";
-    case SystemLanguage::German: return "German";
-    case SystemLanguage::Italian: return "Italian";
-    case SystemLanguage::Japanese: return "Japanese";
-    case SystemLanguage::Korean: return "Korean";
-    case SystemLanguage::Polish: return "Polish";
-    case SystemLanguage::Portuguese: return "Portuguese";
-    case SystemLanguage::Russian: return "Russian";
-    case SystemLanguage::Spanish: return "Spanish";
-    case SystemLanguage::Turkish: return "Turkish";
-    case SystemLanguage::Ukrainian: return "Ukrainian";
-    case SystemLanguage::Unknown: return "Unknown";
+    case SystemLanguage::Arabic:
+      return "Arabic";
+    case SystemLanguage::Chinese:
+      return "Chinese";
+    case SystemLanguage::Czech:
+      return "Czech";
+    case SystemLanguage::Dutch:
+      return "Dutch";
+    case SystemLanguage::English:
+      return "English";
+    case SystemLanguage::French:
+      return "French";
+    case SystemLanguage::German:
+      return "German";
+    case SystemLanguage::Italian:
+      return "Italian";
+    case SystemLanguage::Japanese:
+      return "Japanese";
+    case SystemLanguage::Korean:
+      return "Korean";
+    case SystemLanguage::Polish:
+      return "Polish";
+    case SystemLanguage::Portuguese:
+      return "Portuguese";
+    case SystemLanguage::Russian:
+      return "Russian";
+    case SystemLanguage::Spanish:
+      return "Spanish";
+    case SystemLanguage::Turkish:
+      return "Turkish";
+    case SystemLanguage::Ukrainian:
+      return "Ukrainian";
+    case SystemLanguage::Unknown:
+      return "Unknown";
   }
   return "Unknown";
 }
@@ -64,7 +81,9 @@ SystemLanguage SystemLanguageFromTag(std::string_view tag) {
   return SystemLanguage::Unknown;
 }
 
-SystemLanguage DeviceSystemLanguage() { return SystemLanguageFromTag(engine::Device::Language()); }
+SystemLanguage DeviceSystemLanguage() {
+  return SystemLanguageFromTag(engine::Device::Language());
+}
 
 SystemLanguage GameLanguage::GetSystemLanguageForDevice() {
   currentDeviceLanguageSystem = DeviceSystemLanguage();

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "engine/scene/Handle.h"
 
 namespace Observable {
 

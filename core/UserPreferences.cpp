@@ -18,6 +18,31 @@ bool IsPlayGamesUserSignedIn() {
 
 }  // namespace
 
+void UserPreferences::OnFirstFrame() {
+  if (initialized) return;
+  playerData = LoadFromFile();
+  ValidatePlayerData(playerData);
+}
+
+engine::Routine UserPreferences::InitializePlayerData() {
+  initialized = true;
+  Load();
+  StartPlayTimeClock();
+  co_return;
+}
+
+void UserPreferences::StartPlayTimeClock() {
+  StartRoutine(PlayTimeClock());
+}
+
+engine::Routine UserPreferences::PlayTimeClock() {
+  // Adds to the record without saving; the time reaches the file with the next save from anywhere.
+  for (;;) {
+    co_await engine::WaitSeconds(static_cast<float>(playTimeSaveInterval));
+    PlayTimeClockStep();
+  }
+}
+
 std::chrono::system_clock::time_point UserPreferences::RemoteSaveEpoch() {
   using namespace std::chrono;
   return sys_days{year{1900} / January / 1};

@@ -7,9 +7,11 @@
 
 #include "core/BuildSettings.h"
 #include "core/PlayerData.h"
+#include "core/Singleton.h"
+#include "engine/routine/Routine.h"
 
 // Owns the one player record: loads it at start, saves it on request, runs the play-time clock.
-class UserPreferences {
+class UserPreferences : public Singleton<UserPreferences> {
  public:
   static constexpr std::string_view DESKey = BuildSettings::PLAYER_RECORD_KEY;
   static constexpr std::string_view GPGSSaveName = "Moxel_Trine";
@@ -23,6 +25,12 @@ class UserPreferences {
   int playTimeSaveInterval = 10;
   std::optional<PlayerData> remoteData;
   bool initialized = false;
+
+  // Until the boot sequence initialises the record, the file's record is in force from the first frame.
+  void OnFirstFrame() override;
+  // The boot sequence's step: the load, then the play-time clock for the rest of the run.
+  engine::Routine InitializePlayerData();
+  void StartPlayTimeClock();
 
   // The record file: the data folder's text followed directly by the file name.
   std::string FilePath() const;
@@ -55,5 +63,7 @@ class UserPreferences {
   static std::optional<PlayerData> FromJson(std::string_view json);
 
  private:
+  engine::Routine PlayTimeClock();
+
   static std::chrono::system_clock::time_point RemoteSaveEpoch();
 };

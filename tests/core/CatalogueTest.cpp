@@ -64,8 +64,11 @@ TEST(InfinityGameModeData, LevelsBeyondTheAuthoredWorldsCycleThroughTheRepeatabl
   struct Case {
     int level;
     const char* path;
-  } cases[] = {{30, "Levels/Endless/Level10_3"}, {31, "Levels/Endless/A"}, {34, "Levels/Endless/D"},
-               {35, "Levels/Endless/A"},         {1, "Levels/Endless/Level1_1"}};
+  } cases[] = {{30, "Levels/Endless/Level10_3"},
+               {31, "Levels/Endless/A"},
+               {34, "Levels/Endless/D"},
+               {35, "Levels/Endless/A"},
+               {1, "Levels/Endless/Level1_1"}};
   for (const Case& c : cases) EXPECT_EQ(mode.GetLevelPath(*mode.GetLevel(c.level)), c.path) << c.level;
 }
 
