@@ -50,9 +50,12 @@ class RenderFixture : public ::testing::Test {
   std::unique_ptr<engine::FrameLoop> loop;
 };
 
-inline bool Near(Rgba a, Rgba b, int tolerance = 8) {
+inline bool NearWithin(Rgba a, Rgba b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
          std::abs(a.b - b.b) <= tolerance;
+}
+inline bool Near(Rgba a, Rgba b) {
+  return NearWithin(a, b, 8);
 }
 
 inline std::ostream& operator<<(std::ostream& o, Rgba c) {
