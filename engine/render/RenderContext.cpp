@@ -173,6 +173,42 @@ void RenderContext::FillConvex(const std::vector<Vec2>& world, Color color) {
   Emit(v, nullptr);
 }
 
+void RenderContext::FillPolygon(const std::vector<Vec2>& world, Color color) {
+  if (world.size() < 3) return;
+  const SDL_Color c = ToSdl(color);
+  std::vector<Vec2> px;
+  for (Vec2 p : world) px.push_back(ToPixel(p));
+  std::vector<SDL_Vertex> v;
+  for (int i : Triangulate(px)) v.push_back({{px[i].x, px[i].y}, c, {0, 0}});
+  Emit(v, nullptr);
+}
+
+void RenderContext::DrawPolyline(const std::vector<Vec2>& world, float width, Color color) {
+  std::vector<Vec2> p;
+  for (Vec2 q : world)
+    if (p.empty() || (q - p.back()).SqrLength() > 1e-10f) p.push_back(q);
+  if (p.size() < 2 || width <= 0.0f) return;
+  const float half = width * 0.5f;
+  std::vector<Vec2> left, right;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Vec2 in = i > 0 ? (p[i] - p[i - 1]).Normalized() : (p[1] - p[0]).Normalized();
+    const Vec2 out = i + 1 < p.size() ? (p[i + 1] - p[i]).Normalized() : in;
+    const Vec2 segmentNormal{-in.y, in.x};
+    Vec2 normal = Vec2{-(in + out).y, (in + out).x}.Normalized();
+    if (normal.SqrLength() < 0.5f) normal = segmentNormal;  // a full turn back
+    // Mitre, limited so sharp corners do not spike.
+    const float length = half / std::max(0.3f, Dot(normal, segmentNormal));
+    left.push_back(ToPixel(p[i] + normal * length));
+    right.push_back(ToPixel(p[i] - normal * length));
+  }
+  const SDL_Color c = ToSdl(color);
+  std::vector<SDL_Vertex> v;
+  for (std::size_t i = 0; i + 1 < left.size(); ++i)
+    for (Vec2 q : {left[i], right[i], right[i + 1], left[i], right[i + 1], left[i + 1]})
+      v.push_back({{q.x, q.y}, c, {0, 0}});
+  Emit(v, nullptr);
+}
+
 std::vector<Vec2> RenderContext::Contour(const Look& look, Vec2 min, Vec2 max, float inset) {
   const Vec2 lo = min + Vec2{inset, inset}, hi = max - Vec2{inset, inset};
   const Vec2 c = (min + max) * 0.5f;

@@ -46,6 +46,10 @@ class RenderContext {
 
   // Filled convex polygon (a fan), world points.
   void FillConvex(const std::vector<Vec2>& world, Color color);
+  // Filled simple polygon of any shape, world points.
+  void FillPolygon(const std::vector<Vec2>& world, Color color);
+  // A band of `width` world units centred on the line through `world`, with mitred corners.
+  void DrawPolyline(const std::vector<Vec2>& world, float width, Color color);
   // A look drawn into the rectangle of `size` placed by the look's pivot, in the local space `toWorld`.
   void DrawLook(const Look& look, const Xform2& toWorld, Vec2 size, Color tint, bool flipX = false,
                 bool flipY = false);
