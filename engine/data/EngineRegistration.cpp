@@ -5,18 +5,20 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
 
-void RegisterEngineComponents(ComponentRegistry& /*registry*/) {
-  // One line per engine component type, in one place: a static library would drop self-registering
-  // statics. Each engine folder adds its types here.
+void RegisterEngineComponents(ComponentRegistry& registry) {
+  // One explicit list, in one place: a static library would drop self-registering statics.
+  RegisterRenderComponents(registry);
 }
 
 void InstallDataLayer() {
+  InstallAnimationEventRouting();
   InvokeScheduler::SetOperationCaller([](Component& component, std::string_view operation) {
     return ComponentRegistry::Instance().Call(component, operation) !=
            ComponentRegistry::CallResult::NoOperation;

@@ -40,6 +40,9 @@ class ParticleSystem : public Renderer {
   // Play, Stop and Clear also reach the particle systems of the active children.
   void Play(bool withChildren = true);
   void Stop(bool clear = false, bool withChildren = true);
+  // Argument-free forms for bound events and animation events.
+  void PlayAll() { Play(); }
+  void StopEmitting() { Stop(); }
   void Clear(bool withChildren = true);
   void Emit(int count);
 

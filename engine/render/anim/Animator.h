@@ -29,6 +29,7 @@ class Animator : public Component {
   const AnimatorController* Controller() const { return controller_.get(); }
 
   void SetTrigger(std::string_view name);
+  void SetTriggerByName(std::string name) { SetTrigger(name); }  // for bound events
   void ResetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
