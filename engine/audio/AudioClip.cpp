@@ -68,7 +68,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
   Mix_QuerySpec(&frequency, &format, &c);
   // Convert from our mono 16-bit samples to whatever the device plays.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, format, static_cast<Uint8>(channels), frequency) < 0)
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, format, static_cast<Uint8>(channels), frequency) <
+      0)
     return nullptr;
   const int bytes = static_cast<int>(mono.size() * sizeof(std::int16_t));
   cvt.len = bytes;

@@ -139,7 +139,8 @@ std::vector<Item> Measure(const std::vector<TextSpan>& spans, float scale,
       if (sprites && span.sprite < static_cast<int>(sprites->size()) && (*sprites)[span.sprite] &&
           (*sprites)[span.sprite]->Height() > 0)
         aspect = static_cast<float>((*sprites)[span.sprite]->Width()) / (*sprites)[span.sprite]->Height();
-      Item item{Item::Kind::Sprite, base, ascent, skip};
+      // Sitting a little below the ascent line centres the picture on capitals and digits.
+      Item item{Item::Kind::Sprite, base, ascent - 0.12f * px, skip};
       item.piece.sprite = span.sprite;
       item.piece.height = ascent;
       item.piece.width = ascent * aspect;
@@ -286,7 +287,9 @@ TextLayoutResult LayoutAt(std::string_view text, TextSettings settings, int size
 
 }  // namespace
 
-bool TextLayout::FontsAvailable() { return Fonts::Get().Ready(); }
+bool TextLayout::FontsAvailable() {
+  return Fonts::Get().Ready();
+}
 
 std::vector<TextSpan> TextLayout::Parse(std::string_view text, const TextSettings& settings) {
   std::vector<TextSpan> spans;
@@ -323,8 +326,10 @@ std::vector<TextSpan> TextLayout::Parse(std::string_view text, const TextSetting
         } else if (tag.rfind("sprite", 0) == 0) {
           std::string_view rest = tag.substr(6);
           while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-          if (rest.rfind("index=", 0) == 0) rest.remove_prefix(6);
-          else if (!rest.empty() && rest.front() == '=') rest.remove_prefix(1);
+          if (rest.rfind("index=", 0) == 0)
+            rest.remove_prefix(6);
+          else if (!rest.empty() && rest.front() == '=')
+            rest.remove_prefix(1);
           int index = 0;
           known = ParseInt(rest, index);
           if (known) {
@@ -352,7 +357,8 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextSettings& s
                                     float boxHeight, float pixelScale,
                                     const std::vector<std::shared_ptr<UiSprite>>* sprites) {
   if (pixelScale <= 0.0f) pixelScale = 1.0f;
-  if (!settings.bestFit) return LayoutAt(text, settings, settings.fontSize, boxWidth, boxHeight, pixelScale, sprites);
+  if (!settings.bestFit)
+    return LayoutAt(text, settings, settings.fontSize, boxWidth, boxHeight, pixelScale, sprites);
   // The largest size that fits; the smallest allowed when none does.
   int lo = std::max(1, std::min(settings.minSize, settings.maxSize)), hi = std::max(lo, settings.maxSize);
   TextLayoutResult best = LayoutAt(text, settings, lo, boxWidth, boxHeight, pixelScale, sprites);

@@ -78,8 +78,9 @@ class TextLayout {
                                  const std::vector<std::shared_ptr<UiSprite>>* sprites = nullptr);
   // The laid-out text drawn onto a surface covering its pieces; `originX/Y` is where the box's top left
   // lies on it. Nothing when there is nothing to draw.
-  static SDL_Surface* Render(const TextLayoutResult& layout, const std::vector<std::shared_ptr<UiSprite>>* sprites,
-                             int& originX, int& originY);
+  static SDL_Surface* Render(const TextLayoutResult& layout,
+                             const std::vector<std::shared_ptr<UiSprite>>* sprites, int& originX,
+                             int& originY);
   static bool FontsAvailable();
 };
 

@@ -54,7 +54,8 @@ std::shared_ptr<UiSprite> Shape(int width, int height, float radius, const char*
       for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
           const float px = x + (sx + 0.5f) / 4.0f, py = y + (sy + 0.5f) / 4.0f;
-          const float cx = std::clamp(px, radius, width - radius), cy = std::clamp(py, radius, height - radius);
+          const float cx = std::clamp(px, radius, width - radius),
+                      cy = std::clamp(py, radius, height - radius);
           const float dx = px - cx, dy = py - cy;
           if (dx * dx + dy * dy <= radius * radius) ++inside;
         }
