@@ -50,12 +50,20 @@ class Fonts {
     return font;
   }
   bool Ready() const { return ready_; }
+  ~Fonts() {
+    for (auto& [key, font] : fonts_)
+      if (font) TTF_CloseFont(font);
+    if (ownsInit_) TTF_Quit();
+  }
 
  private:
   Fonts() {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-      Log::Error(std::string("fonts could not start: ") + TTF_GetError());
-      return;
+    if (TTF_WasInit() == 0) {
+      if (TTF_Init() != 0) {
+        Log::Error(std::string("fonts could not start: ") + TTF_GetError());
+        return;
+      }
+      ownsInit_ = true;
     }
     regularFile_ = FindFontFile(false);
     boldFile_ = FindFontFile(true);
@@ -64,6 +72,7 @@ class Fonts {
     if (!ready_) Log::Error("no interface font found: DejaVuSans.ttf (fonts-dejavu-core) is missing");
   }
   bool ready_ = false;
+  bool ownsInit_ = false;
   std::string regularFile_, boldFile_;
   std::map<std::pair<bool, int>, TTF_Font*> fonts_;
 };
