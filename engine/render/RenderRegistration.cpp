@@ -31,7 +31,9 @@ void RegisterRenderComponents(ComponentRegistry& r) {
       .Field("offset", &SpriteMeshPart::offset)
       .Field("size", &SpriteMeshPart::size)
       .Field("rotation", &SpriteMeshPart::rotation);
-  r.Record<ParticleBurst>("ParticleBurst").Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+  r.Record<ParticleBurst>("ParticleBurst")
+      .Field("time", &ParticleBurst::time)
+      .Field("count", &ParticleBurst::count);
   r.Record<SplineProfile>("SplineProfile")
       .Field("look", &SplineProfile::look)
       .Field("thickness", &SplineProfile::thickness);
