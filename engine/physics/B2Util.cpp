@@ -39,6 +39,19 @@ Quat RotationFromAngle(float radians, const Quat& residual, bool hasResidual) {
   return hasResidual ? (residual * z).Normalized() : z;
 }
 
+Quat RotationFromCosSin(float c, float s, const Quat& residual, bool hasResidual) {
+  // Half-angle identities; the larger of the two parts is taken from its root for precision.
+  Quat z;
+  if (c > -0.5f) {
+    z.w = std::sqrt(0.5f * (1.0f + c));
+    z.z = s / (2.0f * z.w);
+  } else {
+    z.z = std::copysign(std::sqrt(0.5f * (1.0f - c)), s);
+    z.w = s / (2.0f * z.z);
+  }
+  return hasResidual ? (residual * z).Normalized() : z;
+}
+
 Affine PoseAffine(Vec2 position, float angle) {
   Affine a;
   float c = std::cos(angle), s = std::sin(angle);

@@ -9,8 +9,12 @@
 
 namespace engine {
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+  return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+  return {v.x, v.y};
+}
 
 // A 2D pose read from an object: position, turn about z, and whatever turn about x and y the body
 // must leave as it is.
@@ -24,6 +28,8 @@ struct BodyPose {
 BodyPose PoseOf(const Transform& transform);
 // The rotation an object takes from a body angle, keeping its residual turn.
 Quat RotationFromAngle(float radians, const Quat& residual, bool hasResidual);
+// The same from a rotation's cosine and sine (Box2D keeps both), without another sincos.
+Quat RotationFromCosSin(float c, float s, const Quat& residual, bool hasResidual);
 // The pose as an affine map (no scale), and its inverse.
 Affine PoseAffine(Vec2 position, float angle);
 Affine InversePoseAffine(Vec2 position, float angle);

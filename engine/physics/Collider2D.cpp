@@ -20,7 +20,8 @@ bool UsablePolygon(const ShapePiece& piece) {
   for (int i = 0; i < piece.count; ++i) {
     Vec2 p = piece.points[i];
     if (!p.IsFinite()) return false;
-    bool unique = std::none_of(pts.begin(), pts.end(), [&](Vec2 q) { return (p - q).SqrLength() < weld * weld; });
+    bool unique =
+        std::none_of(pts.begin(), pts.end(), [&](Vec2 q) { return (p - q).SqrLength() < weld * weld; });
     if (unique) pts.push_back(p);
   }
   if (pts.size() < 3) return false;

@@ -23,7 +23,9 @@ bool IsSensorContact(b2Contact* contact) {
 
 }  // namespace
 
-GameObject& Contact2D::OtherObject() const { return otherCollider->Object(); }
+GameObject& Contact2D::OtherObject() const {
+  return otherCollider->Object();
+}
 
 bool ContactTracker::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   detail::FixtureTag* ta = TagOf(a);
@@ -108,7 +110,8 @@ void ContactTracker::AddStays(std::vector<Record>& records) {
     if (pair.sensor || pair.fresh || pair.contacts.empty()) continue;
     b2Contact* contact = pair.contacts.front();
     // Resting pairs of sleeping bodies say nothing, as Box2D does not update them either.
-    if (!contact->GetFixtureA()->GetBody()->IsAwake() && !contact->GetFixtureB()->GetBody()->IsAwake()) continue;
+    if (!contact->GetFixtureA()->GetBody()->IsAwake() && !contact->GetFixtureB()->GetBody()->IsAwake())
+      continue;
     Record record{Kind::Stay, false, pair.a, pair.b};
     ReadContact(contact, TagOf(contact->GetFixtureA()) != pair.firstTag, record);
     records.push_back(record);
@@ -157,17 +160,27 @@ void ContactTracker::DeliverSide(const Record& record, bool sideA) {
     receivers[1] = body->Object().Handle();
 
   for (const ObjectRef& receiver : receivers) {
-    // Handlers may destroy anything, even at once: everything is looked up again before each call.
+    GameObject* object = nullptr;
+    Collider2D* own = nullptr;
+    Collider2D* other = nullptr;
+    std::uint64_t seen = teardowns_ - 1;
     for (std::size_t i = 0;; ++i) {
-      GameObject* object = receiver.Get();
-      Collider2D* own = selfRef.Get();
-      Collider2D* other = otherRef.Get();
-      if (!object || !own || !other || i >= object->Components().size()) break;
-      contact.collider = own;
-      contact.otherCollider = other;
-      contact.rigidbody = own->AttachedRigidbody();
-      contact.otherRigidbody = other->AttachedRigidbody();
+      // A handler may free objects at once; only then is everything looked up again.
+      if (seen != teardowns_) {
+        seen = teardowns_;
+        object = receiver.Get();
+        own = selfRef.Get();
+        other = otherRef.Get();
+        if (!object || !own || !other) break;
+        contact.collider = own;
+        contact.otherCollider = other;
+        contact.rigidbody = own->AttachedRigidbody();
+        contact.otherRigidbody = other->AttachedRigidbody();
+      }
+      if (i >= object->Components().size()) break;
       Component& component = *object->Components()[i];
+      // The physics parts themselves listen to nothing.
+      if (&component == own || &component == contact.rigidbody) continue;
       try {
         if (record.sensor) {
           if (record.kind == Kind::Begin) component.OnZoneEnter(*other);

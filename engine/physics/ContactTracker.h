@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,8 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   void Dispatch();
   // A collider component is about to be freed: its queued records must not reach it.
   void Forget(const Collider2D* collider);
+  // Objects are being freed (possibly by a handler): pointers held during delivery must be looked up again.
+  void ObjectsTornDown() { ++teardowns_; }
 
  private:
   enum class Kind { Begin, Stay, End };
@@ -40,8 +43,8 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
     Ref<Collider2D> b;
     std::array<ContactPoint2D, 2> points{};  // normals from a toward b
     int pointCount = 0;
-    Vec2 normal{};                           // from a toward b
-    Vec2 relativeVelocity{};                 // of a relative to b
+    Vec2 normal{};            // from a toward b
+    Vec2 relativeVelocity{};  // of a relative to b
   };
   struct PairKey {
     const void* a;
@@ -66,13 +69,14 @@ class ContactTracker : public b2ContactFilter, public b2ContactListener {
   static PairKey KeyOf(b2Contact* contact);
   static void ReadContact(b2Contact* contact, bool flip, Record& record);
   void AddStays(std::vector<Record>& records);
-  static void DeliverSide(const Record& record, bool sideA);
+  void DeliverSide(const Record& record, bool sideA);
 
   const PhysicsLayers& layers_;
   std::vector<Record> queue_;
   std::vector<Record> records_;  // the batch being delivered
   std::vector<Pair> pairs_;
   std::unordered_map<PairKey, std::size_t, PairHash> index_;
+  std::uint64_t teardowns_ = 0;
 };
 
 }  // namespace engine

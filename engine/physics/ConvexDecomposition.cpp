@@ -8,7 +8,9 @@ namespace {
 
 constexpr float WELD = 1e-5f;
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - b); }
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+  return Cross(b - a, c - b);
+}
 
 // Drops repeated corners and corners on a straight line, so every remaining corner turns.
 std::vector<Vec2> Clean(const std::vector<Vec2>& in, float scale) {

@@ -51,7 +51,9 @@ void Effector2D::OnDeactivate() {
   if (world_) world_->RemoveEffector(this);
 }
 
-void Effector2D::OnRemoved() { OnDeactivate(); }
+void Effector2D::OnRemoved() {
+  OnDeactivate();
+}
 
 void Effector2D::CollectBodies(const Collider2D& trigger, std::vector<Rigidbody2D*>& out) const {
   for (b2Fixture* fixture : trigger.fixtures_) {

@@ -27,7 +27,9 @@ void Joint2D::OnRemoved() {
   if (world_) world_->ForgetJoint(this);
 }
 
-Rigidbody2D* Joint2D::AttachedRigidbody() const { return GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::AttachedRigidbody() const {
+  return GetComponent<Rigidbody2D>();
+}
 
 bool Joint2D::TryCreate() {
   if (!live_ || dropped_ || joint_ || !world_) return true;
@@ -63,6 +65,7 @@ bool Joint2D::TryCreate() {
   if (joint_) {
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
     connectedB2_ = bodies.connected;
+    CountBreakable(std::isfinite(breakForce));
   }
   return true;
 }
@@ -72,6 +75,13 @@ void Joint2D::DestroyJoint() {
   world_->B2().DestroyJoint(joint_);
   joint_ = nullptr;
   connectedB2_ = nullptr;
+  CountBreakable(false);
+}
+
+void Joint2D::CountBreakable(bool counted) {
+  if (countedBreakable_ == counted || !world_) return;
+  countedBreakable_ = counted;
+  world_->breakableJoints_ += counted ? 1 : -1;
 }
 
 void Joint2D::Dropped() {
@@ -118,13 +128,16 @@ void Joint2D::SetEnableCollision(bool value) {
 void Joint2D::SetBreakForce(float value) {
   if (std::isnan(value)) return;
   breakForce = value;
+  CountBreakable(joint_ && std::isfinite(value));
 }
 
 Vec2 Joint2D::ReactionForce() const {
   return joint_ ? FromB2(joint_->GetReactionForce(1.0f / Time::FIXED_DELTA)) : Vec2{};
 }
 
-float Joint2D::ReactionTorque() const { return joint_ ? joint_->GetReactionTorque(1.0f / Time::FIXED_DELTA) : 0.0f; }
+float Joint2D::ReactionTorque() const {
+  return joint_ ? joint_->GetReactionTorque(1.0f / Time::FIXED_DELTA) : 0.0f;
+}
 
 // Hinge ----------------------------------------------------------------------------------------------
 
@@ -186,7 +199,8 @@ void HingeJoint2D::SetUseMotor(bool value) {
 }
 
 void HingeJoint2D::SetMotor(JointMotor2D value) {
-  if (!PhysicsFinite(value.motorSpeed, "motor speed") || !PhysicsFinite(value.maxMotorTorque, "motor torque")) return;
+  if (!PhysicsFinite(value.motorSpeed, "motor speed") || !PhysicsFinite(value.maxMotorTorque, "motor torque"))
+    return;
   motor = {value.motorSpeed, std::max(0.0f, value.maxMotorTorque)};
   if (auto* j = static_cast<b2RevoluteJoint*>(joint_)) {
     j->SetMotorSpeed(motor.motorSpeed * DEG2RAD);

@@ -68,11 +68,13 @@ class Joint2D : public Component {
   bool TryCreate();
   void DestroyJoint();
   void Dropped();
+  void CountBreakable(bool counted);
 
   PhysicsWorld* world_ = nullptr;
   b2Body* connectedB2_ = nullptr;
   bool live_ = false;
   bool dropped_ = false;
+  bool countedBreakable_ = false;
 };
 
 struct JointAngleLimits2D {

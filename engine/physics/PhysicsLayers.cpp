@@ -6,7 +6,9 @@
 
 namespace engine {
 namespace {
-bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsLayers::COUNT; }
+bool ValidLayer(int layer) {
+  return layer >= 0 && layer < PhysicsLayers::COUNT;
+}
 }  // namespace
 
 PhysicsLayers& PhysicsLayers::Global() {
@@ -14,7 +16,9 @@ PhysicsLayers& PhysicsLayers::Global() {
   return layers;
 }
 
-PhysicsLayers::PhysicsLayers() { Reset(); }
+PhysicsLayers::PhysicsLayers() {
+  Reset();
+}
 
 void PhysicsLayers::Reset() {
   for (auto& n : names_) n.clear();
@@ -55,11 +59,17 @@ void PhysicsLayers::SetCollides(int a, int b, bool collides) {
   RefilterWorlds();
 }
 
-LayerMask PhysicsLayers::CollisionMask(int layer) const { return ValidLayer(layer) ? rows_[layer] : 0u; }
+LayerMask PhysicsLayers::CollisionMask(int layer) const {
+  return ValidLayer(layer) ? rows_[layer] : 0u;
+}
 
-void PhysicsLayers::AddWorld(PhysicsWorld* world) { worlds_.push_back(world); }
+void PhysicsLayers::AddWorld(PhysicsWorld* world) {
+  worlds_.push_back(world);
+}
 
-void PhysicsLayers::RemoveWorld(PhysicsWorld* world) { std::erase(worlds_, world); }
+void PhysicsLayers::RemoveWorld(PhysicsWorld* world) {
+  std::erase(worlds_, world);
+}
 
 void PhysicsLayers::RefilterWorlds() {
   for (PhysicsWorld* w : worlds_) w->RefilterAll();

@@ -46,7 +46,8 @@ class RayCollector : public b2RayCastCallback {
   RayCollector(QueryFilter filter, bool closest, Vec2 origin, float length)
       : filter_(filter), closest_(closest), origin_(origin), length_(length) {}
 
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     Collider2D* collider = Accepts(fixture, filter_);
     if (!collider) return -1.0f;
     RaycastHit2D hit;
@@ -96,7 +97,8 @@ b2AABB Box(Vec2 lo, Vec2 hi) {
 
 bool Overlaps(b2Fixture* fixture, const b2Shape& shape, const b2Transform& xf) {
   for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
-    if (b2TestOverlap(fixture->GetShape(), child, &shape, 0, fixture->GetBody()->GetTransform(), xf)) return true;
+    if (b2TestOverlap(fixture->GetShape(), child, &shape, 0, fixture->GetBody()->GetTransform(), xf))
+      return true;
   return false;
 }
 
@@ -149,7 +151,8 @@ RaycastHit2D PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction,
 
 int PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
                                 std::span<RaycastHit2D> results, QueryFilter filter) const {
-  if (!ValidCast(origin, direction, distance) || !PhysicsFinite(radius, "cast radius") || results.empty()) return 0;
+  if (!ValidCast(origin, direction, distance) || !PhysicsFinite(radius, "cast radius") || results.empty())
+    return 0;
   radius = std::max(radius, 0.0f);
   const float length = std::min(distance, MAX_CAST_DISTANCE);
   const Vec2 dir = direction.Normalized();
@@ -228,7 +231,8 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, QueryFilter f
 
 int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> results,
                                    QueryFilter filter) const {
-  if (!PhysicsFinite(center, "query centre") || !PhysicsFinite(radius, "query radius") || results.empty()) return 0;
+  if (!PhysicsFinite(center, "query centre") || !PhysicsFinite(radius, "query radius") || results.empty())
+    return 0;
   b2CircleShape circle;
   circle.m_p = ToB2(center);
   circle.m_radius = std::max(radius, b2_linearSlop);
@@ -270,7 +274,8 @@ ColliderDistance2D PhysicsWorld::Distance(const Collider2D& a, const Collider2D&
           b2DistanceOutput output;
           b2Distance(&output, &cache, &input);
           float d = output.distance;
-          if (d == 0.0f && b2TestOverlap(fa->GetShape(), ca, fb->GetShape(), cb, input.transformA, input.transformB))
+          if (d == 0.0f &&
+              b2TestOverlap(fa->GetShape(), ca, fb->GetShape(), cb, input.transformA, input.transformB))
             d = -b2_linearSlop;
           if (best.isValid && d >= best.distance) continue;
           best.isValid = true;

@@ -14,7 +14,9 @@ class Rigidbody2D;
 // One bit per layer (0..31).
 using LayerMask = std::uint32_t;
 constexpr LayerMask ALL_LAYERS = 0xFFFFFFFFu;
-constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
+constexpr LayerMask LayerBit(int layer) {
+  return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
+}
 
 enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 // Force: continuous, applied over the next step. Impulse: an instant change of momentum.

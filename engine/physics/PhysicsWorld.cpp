@@ -24,7 +24,9 @@ class WorldListeners : public b2DestructionListener {
     auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer);
     if (!owner || owner->joint_ != joint) return;
     owner->joint_ = nullptr;
-    if (world_.dyingBody_ && world_.dyingBody_ == owner->connectedB2_ && owner->connectedB2_ != world_.ground_) {
+    owner->CountBreakable(false);
+    if (world_.dyingBody_ && world_.dyingBody_ == owner->connectedB2_ &&
+        owner->connectedB2_ != world_.ground_) {
       owner->Dropped();
     } else {
       // Its own body went away (deactivated): the joint comes back with it.
@@ -84,7 +86,9 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
   return scene.AddSystem<PhysicsWorld>(scene);
 }
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(world_->GetGravity()); }
+Vec2 PhysicsWorld::Gravity() const {
+  return FromB2(world_->GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
   if (PhysicsFinite(gravity, "gravity")) world_->SetGravity(ToB2(gravity));
@@ -125,6 +129,7 @@ void PhysicsWorld::ApplyEffectors() {
 }
 
 void PhysicsWorld::CheckJointBreaks(float dt) {
+  if (breakableJoints_ == 0) return;
   std::vector<Joint2D*> broken;
   for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
     auto* owner = reinterpret_cast<Joint2D*>(j->GetUserData().pointer);
@@ -146,6 +151,10 @@ void PhysicsWorld::OnLayerChanged(GameObject& object) {
   for (Collider2D* collider : object.GetComponents<Collider2D>()) collider->Refilter();
 }
 
+void PhysicsWorld::OnObjectDestroying(GameObject& /*object*/) {
+  contacts_->ObjectsTornDown();
+}
+
 void PhysicsWorld::RefilterAll() {
   for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
@@ -165,7 +174,9 @@ void PhysicsWorld::Watch(Collider2D* collider) {
   if (std::find(watched_.begin(), watched_.end(), collider) == watched_.end()) watched_.push_back(collider);
 }
 
-void PhysicsWorld::Unwatch(Collider2D* collider) { std::erase(watched_, collider); }
+void PhysicsWorld::Unwatch(Collider2D* collider) {
+  std::erase(watched_, collider);
+}
 
 void PhysicsWorld::QueueJoint(Joint2D* joint) {
   Ref<Joint2D> ref(joint);
@@ -173,15 +184,22 @@ void PhysicsWorld::QueueJoint(Joint2D* joint) {
     pendingJoints_.push_back(ref);
 }
 
-void PhysicsWorld::ForgetCollider(const Collider2D* collider) { contacts_->Forget(collider); }
-
-void PhysicsWorld::ForgetJoint(const Joint2D* joint) { std::erase(pendingJoints_, Ref<Joint2D>(joint)); }
-
-void PhysicsWorld::AddEffector(Effector2D* effector) {
-  if (std::find(effectors_.begin(), effectors_.end(), effector) == effectors_.end()) effectors_.push_back(effector);
+void PhysicsWorld::ForgetCollider(const Collider2D* collider) {
+  contacts_->Forget(collider);
 }
 
-void PhysicsWorld::RemoveEffector(Effector2D* effector) { std::erase(effectors_, effector); }
+void PhysicsWorld::ForgetJoint(const Joint2D* joint) {
+  std::erase(pendingJoints_, Ref<Joint2D>(joint));
+}
+
+void PhysicsWorld::AddEffector(Effector2D* effector) {
+  if (std::find(effectors_.begin(), effectors_.end(), effector) == effectors_.end())
+    effectors_.push_back(effector);
+}
+
+void PhysicsWorld::RemoveEffector(Effector2D* effector) {
+  std::erase(effectors_, effector);
+}
 
 void PhysicsWorld::DestroyB2Body(b2Body* body) {
   if (world_->IsLocked()) {

@@ -46,6 +46,7 @@ class PhysicsWorld : public SceneSystem {
 
   void FixedStep(float dt) override;
   void OnLayerChanged(GameObject& object) override;
+  void OnObjectDestroying(GameObject& object) override;
 
   // Ray casts. A ray of zero length or direction hits nothing.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = MAX_CAST_DISTANCE,
@@ -56,14 +57,15 @@ class PhysicsWorld : public SceneSystem {
   // Sweeps a circle; a collider overlapping the start is hit at distance 0.
   RaycastHit2D CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = MAX_CAST_DISTANCE,
                           QueryFilter filter = {}) const;
-  int CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, std::span<RaycastHit2D> results,
-                    QueryFilter filter = {}) const;
+  int CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                    std::span<RaycastHit2D> results, QueryFilter filter = {}) const;
 
   // Overlap tests; the first form returns one collider (or none), the second fills the buffer.
   Collider2D* OverlapPoint(Vec2 point, QueryFilter filter = {}) const;
   int OverlapPointAll(Vec2 point, std::span<Collider2D*> results, QueryFilter filter = {}) const;
   Collider2D* OverlapCircle(Vec2 center, float radius, QueryFilter filter = {}) const;
-  int OverlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> results, QueryFilter filter = {}) const;
+  int OverlapCircleAll(Vec2 center, float radius, std::span<Collider2D*> results,
+                       QueryFilter filter = {}) const;
   Collider2D* OverlapBox(Vec2 center, Vec2 size, float angleDegrees, QueryFilter filter = {}) const;
   int OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, std::span<Collider2D*> results,
                     QueryFilter filter = {}) const;
@@ -119,7 +121,9 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Ref<Joint2D>> pendingJoints_;
   std::vector<Effector2D*> effectors_;
   std::uint64_t stepCount_ = 0;
-  std::uint64_t bodyTopology_ = 1;  // raised whenever a body is made or removed
+  std::uint64_t bodyTopology_ = 1;
+  int breakableJoints_ = 0;  // joints with a finite break force; none means no check after the step  //
+                             // raised whenever a body is made or removed
 };
 
 }  // namespace engine

@@ -25,11 +25,17 @@ b2BodyType ToB2(RigidbodyType2D type) {
 
 }  // namespace
 
-void Rigidbody2D::OnActivate() { CreateBody(); }
+void Rigidbody2D::OnActivate() {
+  CreateBody();
+}
 
-void Rigidbody2D::OnDeactivate() { DestroyBody(); }
+void Rigidbody2D::OnDeactivate() {
+  DestroyBody();
+}
 
-void Rigidbody2D::OnRemoved() { DestroyBody(); }
+void Rigidbody2D::OnRemoved() {
+  DestroyBody();
+}
 
 Rigidbody2D* Rigidbody2D::NearestBody(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->Parent())
@@ -46,7 +52,8 @@ void Rigidbody2D::CreateBody() {
     return;
   }
   BodyPose pose = PoseOf(GetTransform());
-  if (!PhysicsFinite(pose.position, "body position") || !PhysicsFinite(pose.angle, "body rotation")) pose = {};
+  if (!PhysicsFinite(pose.position, "body position") || !PhysicsFinite(pose.angle, "body rotation"))
+    pose = {};
   b2BodyDef def;
   def.type = ToB2(bodyType);
   def.position = engine::ToB2(pose.position);
@@ -83,7 +90,8 @@ void Rigidbody2D::DestroyBody() {
   hasMoveTarget_ = hasMoveRotation_ = restoreVelocity_ = false;
   // Colliders that stay find the next body up, or stand alone.
   for (Collider2D* collider : colliders)
-    if (collider->live_ && !collider->IsDestroying() && collider->Object().ActiveInHierarchy()) collider->Attach();
+    if (collider->live_ && !collider->IsDestroying() && collider->Object().ActiveInHierarchy())
+      collider->Attach();
 }
 
 void Rigidbody2D::ApplyMass() {
@@ -158,7 +166,9 @@ void Rigidbody2D::SetBullet(bool value) {
   if (body_) body_->SetBullet(value);
 }
 
-Vec2 Rigidbody2D::Velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{}; }
+Vec2 Rigidbody2D::Velocity() const {
+  return body_ ? FromB2(body_->GetLinearVelocity()) : Vec2{};
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   if (!body_ || !PhysicsFinite(velocity, "velocity")) return;
@@ -168,7 +178,9 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
   if (restoreVelocity_) savedVelocity_ = velocity;
 }
 
-float Rigidbody2D::AngularVelocity() const { return body_ ? body_->GetAngularVelocity() * RAD2DEG : 0.0f; }
+float Rigidbody2D::AngularVelocity() const {
+  return body_ ? body_->GetAngularVelocity() * RAD2DEG : 0.0f;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (!body_ || !PhysicsFinite(degreesPerSecond, "angular velocity")) return;
@@ -252,7 +264,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     body_->ApplyTorque(torque, true);
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+  return body_ && body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
   if (body_) body_->SetAwake(true);
@@ -270,7 +284,8 @@ void Rigidbody2D::SyncFromTransform() {
   syncedEpoch_ = epoch;
   ancestorTopology_ = 0;  // it may have a new parent
   BodyPose pose = PoseOf(t);
-  if (!PhysicsFinite(pose.position, "object position") || !PhysicsFinite(pose.angle, "object rotation")) return;
+  if (!PhysicsFinite(pose.position, "object position") || !PhysicsFinite(pose.angle, "object rotation"))
+    return;
   residual_ = pose.residual;
   hasResidual_ = pose.hasResidual;
   body_->SetTransform(engine::ToB2(pose.position), pose.angle);
@@ -286,7 +301,8 @@ void Rigidbody2D::PrepareStep(float dt) {
   savedVelocity_ = FromB2(body_->GetLinearVelocity());
   savedAngular_ = body_->GetAngularVelocity();
   restoreVelocity_ = body_->GetType() == b2_kinematicBody;
-  if (hasMoveTarget_) body_->SetLinearVelocity(engine::ToB2((moveTarget_ - FromB2(body_->GetPosition())) / dt));
+  if (hasMoveTarget_)
+    body_->SetLinearVelocity(engine::ToB2((moveTarget_ - FromB2(body_->GetPosition())) / dt));
   if (hasMoveRotation_) {
     float delta = moveRotation_ - body_->GetAngle();
     body_->SetAngularVelocity(delta / dt);
@@ -327,8 +343,10 @@ void Rigidbody2D::WritePose(std::uint64_t stamp) {
   if (!body_->IsAwake() && !parentMoved) return;
   const b2Transform& xf = body_->GetTransform();
   Transform& t = GetTransform();
-  const float z = t.Position().z;
-  t.SetWorldPoseFromPhysics(Vec3(xf.p.x, xf.p.y, z), RotationFromAngle(body_->GetAngle(), residual_, hasResidual_));
+  // Bodies move in the plane; the object keeps its depth.
+  const float z = Object().Parent() ? t.Position().z : t.LocalPosition().z;
+  t.SetWorldPoseFromPhysics(Vec3(xf.p.x, xf.p.y, z),
+                            RotationFromCosSin(xf.q.c, xf.q.s, residual_, hasResidual_));
   wroteLastStamp_ = true;
 }
 

@@ -45,7 +45,9 @@ class ContactLog : public Component {
   std::function<void(const Contact2D&)> onBegin;
 
  private:
-  void Add(const char* what, GameObject& other) { lines_.push_back(Object().Name() + "." + what + ":" + other.Name()); }
+  void Add(const char* what, GameObject& other) {
+    lines_.push_back(Object().Name() + "." + what + ":" + other.Name());
+  }
   std::vector<std::string>& lines_;
 };
 
@@ -53,9 +55,11 @@ class ContactLog : public Component {
 struct ErrorCapture {
   ErrorCapture() {
     Log::SetQuiet(true);
-    Log::SetSink([](LogLevel level, std::string_view line, void* self) {
-      if (level == LogLevel::Error) static_cast<ErrorCapture*>(self)->errors.emplace_back(line);
-    }, this);
+    Log::SetSink(
+        [](LogLevel level, std::string_view line, void* self) {
+          if (level == LogLevel::Error) static_cast<ErrorCapture*>(self)->errors.emplace_back(line);
+        },
+        this);
   }
   ~ErrorCapture() {
     Log::SetSink(nullptr, nullptr);

@@ -12,7 +12,8 @@ using physicstest::PhysicsFixture;
 namespace {
 
 // A cup: outer 4 wide, 3 tall, walls and floor 0.5 thick.
-const std::vector<Vec2> U_SHAPE = {{-2, 0}, {2, 0}, {2, 3}, {1.5f, 3}, {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, 3}, {-2, 3}};
+const std::vector<Vec2> U_SHAPE = {{-2, 0},      {2, 0},        {2, 3},     {1.5f, 3},
+                                   {1.5f, 0.5f}, {-1.5f, 0.5f}, {-1.5f, 3}, {-2, 3}};
 
 std::vector<Vec2> Circle(int n, float r) {
   std::vector<Vec2> pts;
@@ -35,7 +36,8 @@ TEST(ConvexDecomposition, PiecesAreConvexSmallAndCoverTheOutline) {
       {"cup", U_SHAPE},
       {"cup clockwise", Reversed(U_SHAPE)},
       {"16-gon", Circle(16, 1)},
-      {"comb", {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
+      {"comb",
+       {{0, 0}, {5, 0}, {5, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}},
       {"repeats and straight runs", {{0, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}},
   };
   for (const Case& c : cases) {
