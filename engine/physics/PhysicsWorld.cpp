@@ -136,10 +136,10 @@ void PhysicsWorld::CheckJointBreaks(float dt) {
     if (!owner || !std::isfinite(owner->breakForce)) continue;
     if (j->GetReactionForce(1.0f / dt).Length() > owner->breakForce) broken.push_back(owner);
   }
+  // A broken joint stays as an empty component, like one that lost its connected body.
   for (Joint2D* joint : broken) {
     joint->DestroyJoint();
     joint->Dropped();
-    scene_.Destroy(joint);
   }
 }
 

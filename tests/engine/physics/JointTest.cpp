@@ -120,6 +120,7 @@ TEST_F(JointTest, DistanceJointKeepsItsLengthAndBreaks) {
   rope->SetBreakForce(5.0f);
   Step(100);
   EXPECT_FALSE(rope->HasJoint());
+  EXPECT_TRUE(rope->IsDropped());
   EXPECT_LT(load->GetTransform().Position().y, 2.0f);
 }
 
