@@ -2,19 +2,25 @@
 
 #include <string>
 
+#include "engine/audio/AudioRegistration.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/routine/InvokeScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // One explicit list, in one place: a static library would drop self-registering statics.
+  RegisterPhysicsComponents(registry);
   RegisterRenderComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterAudioComponents(registry);
 }
 
 void InstallDataLayer() {

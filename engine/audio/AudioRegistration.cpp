@@ -1,0 +1,23 @@
+#include "engine/audio/AudioRegistration.h"
+
+#include "engine/audio/AudioLowPassFilter.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/data/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterAudioComponents(ComponentRegistry& r) {
+  r.Register<AudioSource>("AudioSource")
+      .Field("volume", &AudioSource::volume)
+      .Field("loop", &AudioSource::loop)
+      .Field("outputGroup", &AudioSource::outputGroup)
+      .Operation("Play", &AudioSource::Play)
+      .Operation("PlayDelayed", &AudioSource::PlayDelayed)
+      .Operation("Stop", &AudioSource::Stop);
+  r.Register<AudioLowPassFilter>("AudioLowPassFilter")
+      .Field("cutoffFrequency", &AudioLowPassFilter::cutoffFrequency)
+      .Field("lowpassResonanceQ", &AudioLowPassFilter::lowpassResonanceQ)
+      .Operation("SetCutoff", &AudioLowPassFilter::SetCutoff);
+}
+
+}  // namespace engine
