@@ -73,6 +73,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
       .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 
   WithGraphic(r.Register<Image>("Image"))
+      .Field("sprite", &Image::sprite)
       // "type" names the component in a template.
       .Field("imageType", &Image::type)
       .Field("fillMethod", &Image::fillMethod)
@@ -93,6 +94,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
       .Field("bestFit", &Text::bestFit)
       .Field("minSize", &Text::minSize)
       .Field("maxSize", &Text::maxSize)
+      .Field("spriteAsset", &Text::spriteAsset)
       .Operation("SetText", &Text::SetText);
 
   r.Register<Button>("Button")
