@@ -56,6 +56,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
   std::string name(resourcePath);
   if (auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
   auto clip = std::make_shared<AudioClip>(name, chunk);
+  clip->path_ = std::string(resourcePath);
   cache[std::string(resourcePath)] = clip;
   return clip;
 }
@@ -89,6 +90,29 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
   // The chunk frees its buffer with itself.
   chunk->allocated = 1;
   return std::make_shared<AudioClip>(std::move(name), chunk);
+}
+
+bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const OrderedJson& j, std::shared_ptr<AudioClip>& v,
+                                                  const ReadContext& ctx) {
+  if (j.is_null()) {
+    v.reset();
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const std::string path = j.get<std::string>();
+  if (!Resources::Find(path)) {
+    ctx.Error("no audio clip \"" + path + "\"");
+    v.reset();
+    return true;
+  }
+  // A clip that is there but cannot be decoded is said by Load; the source stays silent.
+  v = AudioClip::Load(path);
+  return true;
+}
+
+OrderedJson FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& v) {
+  if (!v || v->ResourcePath().empty()) return nullptr;
+  return v->ResourcePath();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -21,9 +22,37 @@ PhysicsLayers::PhysicsLayers() {
 }
 
 void PhysicsLayers::Reset() {
+  source_.reset();
   for (auto& n : names_) n.clear();
   names_[0] = "Default";
   rows_.fill(ALL_LAYERS);
+  gravity_ = {0.0f, -9.81f};
+  RefilterWorlds();
+}
+
+void PhysicsLayers::SetSource(std::unique_ptr<ILayerSource> source) {
+  source_ = std::move(source);
+  if (source_) ReadSource();
+}
+
+void PhysicsLayers::Refresh() {
+  if (source_ && source_->Version() != sourceVersion_) ReadSource();
+}
+
+void PhysicsLayers::ReadSource() {
+  sourceVersion_ = source_->Version();
+  for (int a = 0; a < COUNT; ++a) {
+    names_[a] = source_->LayerName(a);
+    LayerMask row = 0;
+    for (int b = 0; b < COUNT; ++b)
+      if (source_->Collides(a, b)) row |= LayerBit(b);
+    rows_[a] = row;
+  }
+  const Vec2 gravity = source_->Gravity();
+  if (gravity.x != gravity_.x || gravity.y != gravity_.y) {
+    gravity_ = gravity;
+    for (PhysicsWorld* w : worlds_) w->SetGravity(gravity_);
+  }
   RefilterWorlds();
 }
 
@@ -33,6 +62,10 @@ const std::string& PhysicsLayers::LayerName(int layer) const {
 }
 
 void PhysicsLayers::SetLayerName(int layer, std::string name) {
+  if (source_) {
+    Log::Warning("layer names come from the project table; \"" + name + "\" is not set");
+    return;
+  }
   if (ValidLayer(layer)) names_[layer] = std::move(name);
 }
 
@@ -49,6 +82,12 @@ bool PhysicsLayers::Collides(int a, int b) const {
 
 void PhysicsLayers::SetCollides(int a, int b, bool collides) {
   if (!ValidLayer(a) || !ValidLayer(b) || Collides(a, b) == collides) return;
+  if (source_) {
+    // One table rules: the change goes there and comes back as a new version.
+    source_->SetCollides(a, b, collides);
+    Refresh();
+    return;
+  }
   if (collides) {
     rows_[a] |= LayerBit(b);
     rows_[b] |= LayerBit(a);

@@ -54,6 +54,8 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
   world_->SetDestructionListener(listeners_.get());
   b2BodyDef ground;
   ground_ = world_->CreateBody(&ground);
+  layers_.Refresh();
+  world_->SetGravity(ToB2(layers_.Gravity()));
   layers_.AddWorld(this);
 }
 
@@ -96,6 +98,8 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
 
 void PhysicsWorld::FixedStep(float dt) {
   if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+  // The project table may have changed since the last step; never inside Box2D's step.
+  layers_.Refresh();
   SyncBeforeStep();
   CreatePendingJoints();
   for (Rigidbody2D* body : bodies_) body->PrepareStep(dt);

@@ -320,6 +320,33 @@ void RenderContext::DrawLook(const Look& look, const Xform2& toWorld, Vec2 size,
   DrawShape(look, toWorld, min, max, tint, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
 }
 
+SDL_Surface* RasterizeLook(const Look& look) {
+  if (look.shape == ShapeKind::Image)
+    return look.image ? SDL_ConvertSurfaceFormat(look.image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  constexpr int MAX_SIDE = 2048;
+  const float ppu = look.pixelsPerUnit > 0.0f ? look.pixelsPerUnit : 100.0f;
+  if (!(look.size.x > 0.0f) || !(look.size.y > 0.0f)) return nullptr;
+  const int w = std::clamp(static_cast<int>(std::lround(look.size.x * ppu)), 1, MAX_SIDE);
+  const int h = std::clamp(static_cast<int>(std::lround(look.size.y * ppu)), 1, MAX_SIDE);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  // Written, not blended: the shape's own colours and alpha are the pixels.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 0);
+  SDL_RenderClear(renderer);
+  const Vec2 center{(0.5f - look.pivot.x) * look.size.x, (0.5f - look.pivot.y) * look.size.y};
+  RenderContext context(renderer, {0, 0, w, h}, center, w / look.size.x);
+  context.DrawLook(look, Xform2{}, look.size, Color::White());
+  SDL_RenderFlush(renderer);
+  SDL_DestroyRenderer(renderer);
+  return surface;
+}
+
 std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {
   const int n = static_cast<int>(polygon.size());
   std::vector<int> out;

@@ -71,6 +71,10 @@ class RenderContext {
   std::vector<std::vector<Vec2>> clips_;  // each is the intersection of all before it
 };
 
+// A look drawn on its own into a new RGBA surface, outside any frame: a picture's pixels as they are,
+// a flat shape at the look's pixels per unit with clear pixels around it. Null when it cannot be made.
+SDL_Surface* RasterizeLook(const Look& look);
+
 // Ear clipping of a simple polygon (either winding) into triangle index triples.
 std::vector<int> Triangulate(const std::vector<Vec2>& polygon);
 

@@ -66,7 +66,8 @@ struct TextLayoutResult {
   bool fits = true;
 };
 
-// Tags, wrapping, alignment and best fit for interface texts, measured with SDL_ttf and the DejaVu fonts.
+// Tags, wrapping, alignment and best fit for interface texts, measured and drawn with the DejaVu fonts of
+// FontCache (the same fonts world text uses).
 // Understood tags: <size=N>...</size>, <color=#RRGGBB[AA]>...</color>, <b>...</b>, <sprite index="n">
 // (also <sprite=n>); anything else stays as written.
 class TextLayout {

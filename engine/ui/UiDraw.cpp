@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::UiDraw {
+#include "engine/render/RenderContext.h"
 
-SDL_Color ToSdl(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
+namespace engine::UiDraw {
 
 void ConvexPolygon(const UiDrawContext& ctx, const std::vector<Vec2>& points, const UiRect& uvRect,
                    SDL_Texture* texture, Color color) {
