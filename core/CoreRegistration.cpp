@@ -3,7 +3,6 @@
 #include "core/AudioController.h"
 #include "core/AudioLibrary.h"
 #include "core/BackManager.h"
-#include "core/CoreAssetFields.h"
 #include "core/GameModeDataManager.h"
 #include "core/GameProgress.h"
 #include "core/GetRawTranslatedText.h"
@@ -16,7 +15,9 @@
 #include "core/PlaySound.h"
 #include "core/SoundController.h"
 #include "core/UserPreferences.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/ui/UiSprite.h"
 
 namespace {
 
