@@ -171,7 +171,11 @@ class ComponentRegistry {
   TypeBuilder<T> Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeDescription& d = Slot(name, std::type_index(typeid(T)));
-    d.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    d.factory = [] {
+      auto made = std::make_unique<T>();
+      made->template MarkNotices<T>();
+      return std::unique_ptr<Component>(std::move(made));
+    };
     d.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     // Any component can be switched on and off by a bound event.
     return TypeBuilder<T>(d).Operation("SetEnabled", &Component::SetEnabled);

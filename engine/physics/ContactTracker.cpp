@@ -105,9 +105,28 @@ void ContactTracker::ReadContact(b2Contact* contact, bool flip, Record& record) 
   }
 }
 
+namespace {
+
+bool ObjectListensForStay(const GameObject& object) {
+  for (const auto& c : object.Components())
+    if (c->ListensForContactStay()) return true;
+  return false;
+}
+
+// Stays go to the collider's object and to its body's object.
+bool SideListensForStay(const Collider2D* collider) {
+  if (!collider) return false;
+  if (ObjectListensForStay(collider->Object())) return true;
+  const Rigidbody2D* body = collider->AttachedRigidbody();
+  return body && &body->Object() != &collider->Object() && ObjectListensForStay(body->Object());
+}
+
+}  // namespace
+
 void ContactTracker::AddStays(std::vector<Record>& records) {
   for (Pair& pair : pairs_) {
     if (pair.sensor || pair.fresh || pair.contacts.empty()) continue;
+    if (!SideListensForStay(pair.a.Get()) && !SideListensForStay(pair.b.Get())) continue;
     b2Contact* contact = pair.contacts.front();
     // Resting pairs of sleeping bodies say nothing, as Box2D does not update them either.
     if (!contact->GetFixtureA()->GetBody()->IsAwake() && !contact->GetFixtureB()->GetBody()->IsAwake())

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Handle.h"
@@ -78,6 +79,17 @@ class Component {
   // Engine teardown after every OnDestroyed of a destruction batch (bodies and joints go here).
   virtual void OnRemoved() {}
 
+  // Resting contacts are many; physics only builds stay notices for components that handle them.
+  bool ListensForContactStay() const { return listensForContactStay_; }
+  template <class T>
+  static constexpr bool DeclaresContactStay() {
+    return !std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(const Contact2D&)>;
+  }
+  template <class T>
+  void MarkNotices() {
+    listensForContactStay_ = DeclaresContactStay<T>();
+  }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -92,6 +104,7 @@ class Component {
   bool destroying_ = false;
   bool removed_ = false;
   std::size_t sceneIndex_ = 0;
+  bool listensForContactStay_ = true;  // unknown types are assumed to listen
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->template MarkNotices<T>();
     Attach(std::move(component));
     return raw;
   }

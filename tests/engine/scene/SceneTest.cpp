@@ -278,14 +278,35 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
 TEST(MathTest, EulerAnglesRoundTripInZeroTo360) {
   struct Case {
     Vec3 in, out;
-  } cases[] = {{{0, 0, 90}, {0, 0, 90}}, {{0, 0, -90}, {0, 0, 270}}, {{0, 180, 0}, {0, 180, 0}},
-               {{30, 40, 50}, {30, 40, 50}}, {{0, 0, 370}, {0, 0, 10}}};
+  } cases[] = {{{0, 0, 90}, {0, 0, 90}},
+               {{0, 0, -90}, {0, 0, 270}},
+               {{0, 180, 0}, {0, 180, 0}},
+               {{30, 40, 50}, {30, 40, 50}},
+               {{0, 0, 370}, {0, 0, 10}}};
   for (const Case& c : cases) {
     Vec3 e = Quat::Euler(c.in).EulerAngles();
     EXPECT_NEAR(e.x, c.out.x, 1e-3) << c.in.x << "," << c.in.y << "," << c.in.z;
     EXPECT_NEAR(e.y, c.out.y, 1e-3) << c.in.x << "," << c.in.y << "," << c.in.z;
     EXPECT_NEAR(e.z, c.out.z, 1e-3) << c.in.x << "," << c.in.y << "," << c.in.z;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct StayBase : Component {
+  void OnContactStay(const Contact2D&) override {}
+};
+struct StayDerived : StayBase {};
+struct NoStay : Component {};
+
+// Physics skips resting-contact notices for objects none of whose components handle them.
+TEST_F(SceneTest, ComponentsKnowWhetherTheyHandleContactStays) {
+  GameObject* o = scene.CreateObject("o");
+  EXPECT_TRUE(o->AddComponent<StayDerived>()->ListensForContactStay());
+  EXPECT_FALSE(o->AddComponent<NoStay>()->ListensForContactStay());
+  EXPECT_TRUE(o->AddComponent(std::make_unique<NoStay>())->ListensForContactStay());  // type unknown here
 }
 
 }  // namespace
