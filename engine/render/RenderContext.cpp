@@ -137,8 +137,21 @@ void RenderContext::Triangles(const std::vector<SDL_Vertex>& vertices, SDL_Textu
   Emit(vertices, texture);
 }
 
-void RenderContext::Emit(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture) {
-  if (vertices.size() < 3 || ClipIsEmpty()) return;
+namespace {
+// Whole-pixel corners: the software rasterizer rounds each triangle's edges on its own, so a box edge
+// lying on a half pixel would step where two triangles meet.
+std::vector<SDL_Vertex> Snapped(std::vector<SDL_Vertex> vertices) {
+  for (SDL_Vertex& v : vertices) {
+    v.position.x = std::round(v.position.x);
+    v.position.y = std::round(v.position.y);
+  }
+  return vertices;
+}
+}  // namespace
+
+void RenderContext::Emit(const std::vector<SDL_Vertex>& input, SDL_Texture* texture) {
+  if (input.size() < 3 || ClipIsEmpty()) return;
+  const std::vector<SDL_Vertex> vertices = Snapped(input);
   if (clips_.empty()) {
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
     return;
