@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "engine/platform/Json.h"
+
+// Hours, minutes and seconds as the player record stores them; minutes and seconds carry upwards.
+class SerializableTimeSpan {
+ public:
+  SerializableTimeSpan() = default;
+  explicit SerializableTimeSpan(int seconds) : SerializableTimeSpan(0, 0, seconds) {}
+  SerializableTimeSpan(int minutes, int seconds) : SerializableTimeSpan(0, minutes, seconds) {}
+  SerializableTimeSpan(int hours, int minutes, int seconds);
+
+  int Hours() const { return _hours; }
+  int Minutes() const { return _minutes; }
+  int Seconds() const { return _seconds; }
+
+  SerializableTimeSpan& AddSeconds(int s);
+  SerializableTimeSpan& AddMinutes(int m);
+  SerializableTimeSpan& AddHours(int hours);
+
+  long long TotalSeconds() const { return _hours * 3600LL + _minutes * 60LL + _seconds; }
+  std::chrono::seconds ToTimeSpan() const { return std::chrono::seconds(TotalSeconds()); }
+
+  bool Equals(const SerializableTimeSpan& other) const { return *this == other; }
+  bool operator==(const SerializableTimeSpan& other) const = default;
+  bool operator<(const SerializableTimeSpan& other) const { return TotalSeconds() < other.TotalSeconds(); }
+  bool operator>(const SerializableTimeSpan& other) const { return TotalSeconds() > other.TotalSeconds(); }
+  bool operator<=(const SerializableTimeSpan& other) const { return TotalSeconds() <= other.TotalSeconds(); }
+  bool operator>=(const SerializableTimeSpan& other) const { return TotalSeconds() >= other.TotalSeconds(); }
+
+  int GetHashCode() const;
+  std::string ToString() const;
+
+  friend void to_json(engine::OrderedJson& j, const SerializableTimeSpan& span);
+  friend void from_json(const engine::OrderedJson& j, SerializableTimeSpan& span);
+
+ private:
+  int _hours = 0;
+  int _minutes = 0;
+  int _seconds = 0;
+};

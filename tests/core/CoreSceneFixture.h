@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/BackManager.h"
+#include "core/GameModeDataManager.h"
+#include "core/GameProgress.h"
+#include "core/LanguageController.h"
+#include "core/UserPreferences.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/scene/SceneTestSupport.h"
+
+namespace coretest {
+
+// A fresh scene, data folder and set of singletons for each test.
+// The scene is made after the data folder and ends before it; the singletons it ended are reset by the
+// next test.
+class CoreSceneFixture : public ::testing::Test {
+ public:
+  CoreSceneFixture() { ResetSingletons(); }
+
+  void Frames(int n, float dt = 1.0f / 60.0f) { world.Frames(n, dt); }
+  engine::Scene& GetScene() { return world.scene; }
+
+  static void ResetSingletons() {
+    UserPreferences::ResetForTests();
+    GameModeDataManager::ResetForTests();
+    GameProgress::ResetForTests();
+    LanguageController::ResetForTests();
+    BackManager::ResetForTests();
+  }
+
+  engine::test::TempDataFolder folder;
+  engine::test::LogCapture log;
+  enginetest::SceneFixture world;
+};
+
+}  // namespace coretest

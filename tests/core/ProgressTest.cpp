@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "CoreSceneFixture.h"
+#include "ReferenceDes.h"
+#include "core/BuildSettings.h"
+#include "core/DES.h"
+#include "core/EncryptedFile.h"
+
+namespace {
+
+using engine::test::ReadText;
+using engine::test::WriteText;
+
+class Progress : public coretest::CoreSceneFixture {};
+
+TEST_F(Progress, FirstStartWritesThreeFilesWithOnlyStandardOpen) {
+  GameProgress* progress = GameProgress::instance();
+  ASSERT_NE(progress, nullptr);
+  for (auto [mode, file, locked] :
+       {std::tuple{GameMode::Standard, "pgrs_1.bin", false}, std::tuple{GameMode::Gun, "pgrs_2.bin", true},
+        std::tuple{GameMode::Grenades, "pgrs_3.bin", true}}) {
+    const auto cipher = reference::Base64Decode(ReadText(folder.path / file));
+    ASSERT_TRUE(cipher) << file;
+    const auto json = reference::DesCbcDecrypt(*cipher, BuildSettings::PROGRESS_FILE_KEY);
+    ASSERT_TRUE(json) << file;
+    EXPECT_EQ(*json,
+              std::string("{\"LevelsCompleted\":[{\"absoluteLevelId\":1,\"levelScore\":0,\"isLocked\":") +
+                  (locked ? "true" : "false") + "}]}");
+    EXPECT_EQ(progress->GetProgress(mode)->IsUnlocked(), !locked);
+  }
+  EXPECT_EQ(progress->GetProgress(GameMode::Count), nullptr);
+  EXPECT_TRUE(log.Mentions("GAME MODE PROGRESS NO INITIALIZED: Count"));
+}
+
+TEST_F(Progress, CompletingKeepsTheBestScoreOpensTheNextAndSurvivesARestart) {
+  struct Case {
+    int best, stars, kept;
+  } cases[] = {{3, 2, 3}, {1, 2, 2}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    GameModeProgress progress = GameModeProgress::Build(GameMode::Gun);
+    progress.GetLevelStatus(5).levelScore = c.best;
+    progress.CompleteLvl(5, c.stars);
+    const GameModeProgress reloaded = GameModeProgress::Build(GameMode::Gun);
+    const auto& levels = reloaded.LevelsCompleted();
+    const auto find = [&](int id) {
+      return *std::find_if(levels.begin(), levels.end(),
+                           [id](const LevelProgress& l) { return l.absoluteLevelId == id; });
+    };
+    EXPECT_EQ(find(5).levelScore, c.kept);
+    EXPECT_FALSE(find(6).isLocked);
+    progress.DeleteProgress();
+  }
+}
+
+TEST_F(Progress, LastUnlockedLevelAndStarsCountCompletedWorlds) {
+  GameModeProgress progress = GameModeProgress::Build(GameMode::Standard);
+  for (int id = 1; id <= 3; ++id) progress.GetLevelStatus(id).isLocked = false;
+  progress.GetLevelStatus(4);
+  EXPECT_EQ(progress.LastUnlockedLevel().absoluteLevelId, 3);
+
+  // The shipped Standard catalogue has worlds of three levels.
+  progress.CompleteLvl(6, 3);
+  progress.CompleteLvl(3, 3);  // opens 4, while 7 is the highest open level
+  progress.UnlockLevel(7);
+  EXPECT_EQ(progress.LastUnlockedLevel().absoluteLevelId, 7);
+  EXPECT_EQ(progress.GetStarsInMode(), 2);
+  const auto lastWorld = GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetLastWorld();
+  progress.UnlockLevel(lastWorld->levels.back().absoluteLevelId + 1);
+  EXPECT_EQ(progress.GetStarsInMode(), lastWorld->worldId);
+
+  GameModeProgress closed = GameModeProgress::Build(GameMode::Grenades);
+  EXPECT_EQ(closed.LastUnlockedLevel().absoluteLevelId, 1);
+  EXPECT_EQ(closed.GetStarsInMode(), 0);
+}
+
+TEST_F(Progress, DamagedOrEmptyFileGivesTheDefaultProgressAndDamageIsKeptAside) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool damaged;
+  } cases[] = {
+      {"not base64", "%%%", true},
+      {"under the other key",
+       DES::EncryptToBase64("{\"LevelsCompleted\":[]}", BuildSettings::PLAYER_RECORD_KEY), true},
+      {"not JSON", DES::EncryptToBase64("{\"Levels", EncryptedFile::KEY), true},
+      {"empty list", DES::EncryptToBase64("{\"LevelsCompleted\":[]}", EncryptedFile::KEY), false},
+      {"no list", DES::EncryptToBase64("{}", EncryptedFile::KEY), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder.path / "pgrs_1.bin.corrupt");
+    WriteText(folder.path / "pgrs_1.bin", c.content);
+    const int errors = log.Errors();
+    GameModeProgress progress = GameModeProgress::Build(GameMode::Standard);
+    ASSERT_EQ(progress.LevelsCompleted().size(), 1u);
+    EXPECT_FALSE(progress.LevelsCompleted().front().isLocked);
+    EXPECT_EQ(log.Errors(), errors + (c.damaged ? 1 : 0));
+    EXPECT_EQ(std::filesystem::exists(folder.path / "pgrs_1.bin.corrupt"), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(ReadText(folder.path / "pgrs_1.bin.corrupt"), c.content);
+    }
+    EXPECT_TRUE(EncryptedFile::ReadFile("pgrs_1.bin").value_or("").find("\"isLocked\":false") !=
+                std::string::npos);
+  }
+}
+
+TEST_F(Progress, AcquiredStarsAddTheModes) {
+  GameProgress* progress = GameProgress::instance();
+  progress->SetProgress(GameMode::Standard, 3, 3);  // world 1 of Standard done
+  progress->GetProgress(GameMode::Gun)->Unlock();
+  progress->SetProgress(GameMode::Gun, 1, 2);
+  EXPECT_EQ(progress->AcquiredStarsCount(), 1);
+  for (int id = 2; id <= 6; ++id) progress->SetProgress(GameMode::Gun, id, 1);
+  EXPECT_EQ(progress->AcquiredStarsCount(), 3);  // Gun past its last level counts both worlds
+}
+
+}  // namespace
