@@ -5,6 +5,7 @@
 #include "core/BackManager.h"
 #include "core/GameModeDataManager.h"
 #include "core/GameProgress.h"
+#include "core/Globals.h"
 #include "core/LanguageController.h"
 #include "core/UserPreferences.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -28,6 +29,7 @@ class CoreSceneFixture : public ::testing::Test {
     GameProgress::ResetForTests();
     LanguageController::ResetForTests();
     BackManager::ResetForTests();
+    Globals::ResetForTests();
   }
 
   engine::test::TempDataFolder folder;

@@ -5,6 +5,8 @@
 #include "core/BuildSettings.h"
 #include "core/DES.h"
 #include "core/EncryptedFile.h"
+#include "core/GameplayeHelper.h"
+#include "core/Globals.h"
 
 namespace {
 
@@ -112,6 +114,40 @@ TEST_F(Progress, AcquiredStarsAddTheModes) {
   EXPECT_EQ(progress->AcquiredStarsCount(), 1);
   for (int id = 2; id <= 6; ++id) progress->SetProgress(GameMode::Gun, id, 1);
   EXPECT_EQ(progress->AcquiredStarsCount(), 3);  // Gun past its last level counts both worlds
+}
+
+}  // namespace
+
+namespace {
+
+class Helper : public coretest::CoreSceneFixture {};
+
+TEST_F(Helper, CoinsWonForStarsPayOnlyTheImprovement) {
+  struct Case {
+    int oldStars, newStars, won;
+  } cases[] = {{1, 3, 40}, {3, 2, 0}, {0, 2, 40}, {0, 3, 60}, {2, 2, 0}, {0, 4, 0}};
+  for (const Case& c : cases) EXPECT_EQ(GameplayeHelper::GetWonMoney(c.oldStars, c.newStars), c.won);
+}
+
+TEST_F(Helper, ALevelCanBeSkippedOnlyWhileTheNextIsLockedAndSkippingOpensIt) {
+  const LevelData level = *GameplayeHelper::InitializeGameData(GameMode::Standard, 2);
+  EXPECT_EQ(Globals::instance()->gameData->GetLevelData(), level);
+  EXPECT_TRUE(GameplayeHelper::CanLevelBeSkipped(GameMode::Standard, level));
+  GameProgress::instance()->SetProgress(GameMode::Standard, level.absoluteLevelId, 0);
+  EXPECT_FALSE(GameplayeHelper::CanLevelBeSkipped(GameMode::Standard, level));
+  EXPECT_EQ(GameplayeHelper::GetNextLevel(GameMode::Standard, level)->absoluteLevelId, 3);
+  EXPECT_FALSE(GameplayeHelper::GetNextLevel(GameMode::Standard,
+                                             *GameplayeHelper::InitializeGameData(GameMode::Standard, 6)));
+  EXPECT_FALSE(GameplayeHelper::InitializeGameData(GameMode::Standard, 99));
+}
+
+TEST_F(Helper, BulletStars) {
+  const LevelData level{1, 1, 1, 2};  // five bullets, two of them gold
+  struct Case {
+    int left, lifes, stars;
+  } cases[] = {{3, 2, 3}, {2, 2, 2}, {1, 2, 1}, {0, 2, 0}, {4, 1, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(StarsCalculator::CalculateStars(level, c.left, c.lifes), c.stars) << c.left;
 }
 
 }  // namespace
