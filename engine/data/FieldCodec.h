@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/platform/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Math.h"
+
+namespace engine {
+
+// The objects that in-template paths are taken from: one template's root, or the roots of a scene.
+struct ObjectScope {
+  GameObject* root = nullptr;
+  std::vector<GameObject*> sceneRoots;
+  bool isScene = false;
+  // "." is the root itself; "Body/Arm" a path of child names from it (in a scene, from a root's name).
+  GameObject* Find(std::string_view path) const;
+};
+
+// Where a value being read sits: the file and the JSON pointer in it, for error lines, and the scope
+// for references, which are resolved once the whole tree exists.
+struct ReadContext {
+  std::string file;
+  std::string path;
+  const ObjectScope* scope = nullptr;
+  std::vector<std::function<void()>>* deferred = nullptr;
+  // Templates report unknown keys in records; data assets ignore them.
+  bool strict = true;
+
+  ReadContext At(std::string_view key) const;
+  ReadContext At(std::size_t index) const;
+  // "<file>: <path>: <message>" as an error.
+  void Error(std::string_view message) const;
+  // Runs after the tree is built, or at once outside templates.
+  void Defer(std::function<void()> resolve) const;
+};
+
+// Plain records described in the registry (nested field values and data assets).
+bool ReadRegisteredRecord(std::type_index type, void* record, const OrderedJson& j, const ReadContext& ctx);
+OrderedJson WriteRegisteredRecord(std::type_index type, const void* record);
+
+bool ReadVec2(const OrderedJson& j, Vec2& v);
+bool ReadVec3(const OrderedJson& j, Vec3& v);
+bool ReadColor(const OrderedJson& j, Color& c);
+
+template <class T>
+concept HasFromJson = requires(const OrderedJson& j, T& t) {
+  FromJson(j, t);
+};
+
+// How a designer field of type T is read from and written to JSON. Read returns false when the value
+// has the wrong kind; the field keeps what it had.
+template <class T>
+struct FieldCodec {
+  static bool Read(const OrderedJson& j, T& v, const ReadContext& ctx) {
+    if constexpr (std::is_same_v<T, bool>) {
+      if (!j.is_boolean()) return false;
+      v = j.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+      using U = std::underlying_type_t<T>;
+      if (!json_detail::IntegerFits<U>(j)) return false;
+      v = static_cast<T>(j.get<U>());
+    } else if constexpr (std::is_integral_v<T>) {
+      if (!json_detail::IntegerFits<T>(j)) return false;
+      v = j.get<T>();
+    } else if constexpr (std::is_floating_point_v<T>) {
+      if (!j.is_number()) return false;
+      v = j.get<T>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (!j.is_string()) return false;
+      v = j.get<std::string>();
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+      return ReadVec2(j, v);
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+      return ReadVec3(j, v);
+    } else if constexpr (std::is_same_v<T, Color>) {
+      return ReadColor(j, v);
+    } else if constexpr (HasFromJson<T>) {
+      if (!j.is_object()) return false;
+      FromJson(j, v);
+    } else {
+      return ReadRegisteredRecord(std::type_index(typeid(T)), &v, j, ctx);
+    }
+    return true;
+  }
+
+  static OrderedJson Write(const T& v) {
+    if constexpr (std::is_enum_v<T>) {
+      return static_cast<std::underlying_type_t<T>>(v);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+      return v;
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+      return OrderedJson{{"x", v.x}, {"y", v.y}};
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+      return OrderedJson{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+    } else if constexpr (std::is_same_v<T, Color>) {
+      return OrderedJson{{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}};
+    } else if constexpr (HasFromJson<T>) {
+      return nullptr;
+    } else {
+      return WriteRegisteredRecord(std::type_index(typeid(T)), &v);
+    }
+  }
+};
+
+template <class E>
+struct FieldCodec<std::vector<E>> {
+  static bool Read(const OrderedJson& j, std::vector<E>& v, const ReadContext& ctx) {
+    if (!j.is_array()) return false;
+    v.clear();
+    // Sized first: references resolved later point into the elements.
+    v.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      bool ok;
+      if constexpr (std::is_same_v<E, bool>) {
+        bool element = false;  // std::vector<bool> hands out proxies, not references
+        ok = FieldCodec<bool>::Read(j[i], element, ctx.At(i));
+        v[i] = element;
+      } else {
+        ok = FieldCodec<E>::Read(j[i], v[i], ctx.At(i));
+      }
+      if (!ok) ctx.At(i).Error("wrong kind of value");
+    }
+    return true;
+  }
+  static OrderedJson Write(const std::vector<E>& v) {
+    OrderedJson out = OrderedJson::array();
+    for (const E& e : v) out.push_back(FieldCodec<E>::Write(e));
+    return out;
+  }
+};
+
+// An object of the same template, by path ("Body/Arm"; "." for the template root; null for none).
+template <>
+struct FieldCodec<ObjectRef> {
+  static bool Read(const OrderedJson& j, ObjectRef& v, const ReadContext& ctx);
+  static OrderedJson Write(const ObjectRef&) { return nullptr; }
+};
+
+namespace field_detail {
+// Finds the component a Ref names: "Body/Arm" (the first component of the Ref's type there) or
+// {"path": "Body/Arm", "type": "Gun"} (a registered type). Calls `assign` with it once the tree is built.
+bool ReadComponentRef(const OrderedJson& j, const ReadContext& ctx,
+                      std::function<bool(GameObject&, const std::string& typeName)> assign);
+bool ComponentIsOfType(const Component& c, const std::string& typeName);
+}  // namespace field_detail
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static bool Read(const OrderedJson& j, Ref<T>& v, const ReadContext& ctx) {
+    v.Reset();
+    if (j.is_null()) return true;
+    Ref<T>* slot = &v;
+    return field_detail::ReadComponentRef(j, ctx, [slot](GameObject& o, const std::string& typeName) {
+      for (auto& c : o.Components()) {
+        if (!typeName.empty() && !field_detail::ComponentIsOfType(*c, typeName)) continue;
+        if (T* t = dynamic_cast<T*>(c.get())) {
+          *slot = Ref<T>(t);
+          return true;
+        }
+      }
+      return false;
+    });
+  }
+  static OrderedJson Write(const Ref<T>&) { return nullptr; }
+};
+
+}  // namespace engine
