@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
@@ -12,6 +13,11 @@ namespace engine {
 Input::State& Input::S() {
   static State state;
   return state;
+}
+
+Vec2 Input::PointerWorldPosition() {
+  const Camera* camera = Camera::Main();
+  return camera ? camera->ScreenToWorld({S().position, 0.0f}).XY() : Vec2{};
 }
 
 bool Input::KeyPressed(SDL_Keycode key) {

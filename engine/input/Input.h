@@ -19,6 +19,8 @@ class Input {
   static bool PointerHeld() { return S().held; }
   static bool PointerUp() { return S().up; }  // released this frame
   static Vec2 PointerPosition() { return S().position; }
+  // The pointer through the main camera, z dropped; the origin when there is no camera.
+  static Vec2 PointerWorldPosition();
   static bool BackPressed() { return S().back; }
   static bool KeyPressed(SDL_Keycode key);  // this frame
   static bool ShakeDetected() { return S().shake; }

@@ -22,6 +22,7 @@ struct State {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   bool headless = false;
+  std::uint32_t generation = 0;
   int width = 0;
   int height = 0;
   SDL_Color clear{24, 26, 33, 255};
@@ -31,6 +32,14 @@ struct State {
 State& S() {
   static State state;
   return state;
+}
+
+// Passes draw into other targets, viewports and clip rects; each one starts from, and screenshots read,
+// the plain output.
+void ResetTarget(SDL_Renderer* renderer) {
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace
@@ -62,18 +71,26 @@ bool Graphics::Init(bool headless, int width, int height, const char* title) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+  ++s.generation;
   OnResized();
   return true;
 }
 
 void Graphics::Shutdown() {
   State& s = S();
-  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.renderer) {
+    SDL_DestroyRenderer(s.renderer);
+    ++s.generation;
+  }
   if (s.surface) SDL_FreeSurface(s.surface);
   if (s.window) SDL_DestroyWindow(s.window);
   s.renderer = nullptr;
   s.surface = nullptr;
   s.window = nullptr;
+}
+
+std::uint32_t Graphics::Generation() {
+  return S().generation;
 }
 
 bool Graphics::IsHeadless() {
@@ -134,7 +151,10 @@ void Graphics::RenderFrame(Scene& scene) {
   SDL_SetRenderDrawColor(s.renderer, s.clear.r, s.clear.g, s.clear.b, s.clear.a);
   SDL_RenderFillRect(s.renderer, &viewport);
   auto passes = s.passes;  // a pass may add or remove passes
-  for (auto& p : passes) p.pass(scene, s.renderer);
+  for (auto& p : passes) {
+    p.pass(scene, s.renderer);
+    ResetTarget(s.renderer);
+  }
 }
 
 void Graphics::Present() {
@@ -146,6 +166,8 @@ bool Graphics::SavePng(const std::string& path) {
   if (!s.renderer) return false;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) return false;
+  // Reading takes the current viewport, so the whole output is read only with none set.
+  ResetTarget(s.renderer);
   bool ok =
       SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
       IMG_SavePNG(shot, path.c_str()) == 0;

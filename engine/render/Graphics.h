@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,6 +25,9 @@ class Graphics {
   static void Shutdown();
   static bool IsOpen() { return Renderer() != nullptr; }
   static bool IsHeadless();
+  // Changes whenever the renderer is made or destroyed; caches of textures compare it, since a
+  // renderer's textures die with it.
+  static std::uint32_t Generation();
 
   static SDL_Renderer* Renderer();
   static SDL_Window* Window();

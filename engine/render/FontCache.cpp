@@ -1,0 +1,170 @@
+#include "engine/render/FontCache.h"
+
+#include <list>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+namespace {
+
+struct FontCloser {
+  void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+
+struct CachedText {
+  std::string key;
+  TextTexture value;
+};
+
+struct State {
+  bool ttfReady = false;
+  std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+  std::list<CachedText> lru;  // most recently used first
+  std::unordered_map<std::string, std::list<CachedText>::iterator> index;
+  std::uint32_t generation = 0;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+bool EnsureTtf() {
+  State& s = S();
+  if (s.ttfReady) return true;
+  if (TTF_Init() != 0) {
+    Log::Error(std::string("fonts could not start: ") + TTF_GetError());
+    return false;
+  }
+  s.ttfReady = true;
+  return true;
+}
+
+// A renderer's textures die with it: after a shutdown the old entries are only forgotten.
+void DropIfRendererChanged() {
+  State& s = S();
+  if (s.generation == Graphics::Generation()) return;
+  s.lru.clear();
+  s.index.clear();
+  s.generation = Graphics::Generation();
+}
+
+std::string KeyOf(SDL_Renderer* renderer, const std::string& text, int pointSize, SDL_Color c, int wrap,
+                  TextAlign align, const std::string& fontFile) {
+  char head[96];
+  std::snprintf(head, sizeof head, "%p|%d|%u,%u,%u|%d|%d|", static_cast<void*>(renderer), pointSize, c.r, c.g,
+                c.b, wrap, static_cast<int>(align));
+  return head + fontFile + "|" + text;
+}
+
+int TtfAlign(TextAlign align) {
+  switch (align) {
+    case TextAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+      return TTF_WRAPPED_ALIGN_LEFT;
+  }
+}
+
+TextTexture Render(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, SDL_Color color, int wrap,
+                   TextAlign align) {
+  color.a = 255;
+  TTF_SetFontWrappedAlign(font, TtfAlign(align));
+  // The wrapped call also breaks at '\n'; a width of 0 means no automatic breaks.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrap > 0 ? wrap : 0);
+  if (!surface) {
+    Log::Error(std::string("text could not be drawn: ") + TTF_GetError());
+    return {};
+  }
+  TextTexture out;
+  out.texture = SDL_CreateTextureFromSurface(renderer, surface);
+  out.width = surface->w;
+  out.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!out.texture) return {};
+  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+  return out;
+}
+
+void Evict() {
+  State& s = S();
+  while (s.lru.size() > FontCache::CAPACITY) {
+    SDL_DestroyTexture(s.lru.back().value.texture);
+    s.index.erase(s.lru.back().key);
+    s.lru.pop_back();
+  }
+}
+
+}  // namespace
+
+TTF_Font* FontCache::Font(int pointSize, const std::string& fontFile) {
+  if (pointSize < 1 || pointSize > 512 || !EnsureTtf()) return nullptr;
+  auto& fonts = S().fonts;
+  auto key = std::make_pair(fontFile, pointSize);
+  auto it = fonts.find(key);
+  if (it != fonts.end()) return it->second.get();
+  TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pointSize);
+  if (!font) Log::Error("font \"" + fontFile + "\" could not be opened: " + TTF_GetError());
+  // A failed file is remembered too, so it is reported once.
+  fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
+  return font;
+}
+
+TextTexture FontCache::Texture(SDL_Renderer* renderer, const std::string& text, int pointSize,
+                               SDL_Color color, int wrapWidth, TextAlign align, const std::string& fontFile) {
+  if (!renderer || text.empty()) return {};
+  TTF_Font* font = Font(pointSize, fontFile);
+  if (!font) return {};
+  DropIfRendererChanged();
+  State& s = S();
+  const std::string key = KeyOf(renderer, text, pointSize, color, wrapWidth, align, fontFile);
+  auto found = s.index.find(key);
+  if (found != s.index.end()) {
+    s.lru.splice(s.lru.begin(), s.lru, found->second);
+  } else {
+    TextTexture made = Render(renderer, font, text, color, wrapWidth, align);
+    if (!made.texture) return {};
+    s.lru.push_front({key, made});
+    s.index[key] = s.lru.begin();
+    Evict();
+  }
+  TextTexture out = s.lru.front().value;
+  SDL_SetTextureAlphaMod(out.texture, color.a);
+  return out;
+}
+
+bool FontCache::Measure(const std::string& text, int pointSize, int* width, int* height,
+                        const std::string& fontFile) {
+  TTF_Font* font = Font(pointSize, fontFile);
+  int w = 0, h = 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return false;
+  if (width) *width = w;
+  if (height) *height = h;
+  return true;
+}
+
+int FontCache::LineHeight(int pointSize, const std::string& fontFile) {
+  TTF_Font* font = Font(pointSize, fontFile);
+  return font ? TTF_FontLineSkip(font) : 0;
+}
+
+std::size_t FontCache::CachedTextures() {
+  DropIfRendererChanged();
+  return S().lru.size();
+}
+
+void FontCache::Clear() {
+  DropIfRendererChanged();
+  State& s = S();
+  for (auto& entry : s.lru) SDL_DestroyTexture(entry.value.texture);
+  s.lru.clear();
+  s.index.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+// Rendered text as a texture, owned by the cache.
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;  // pixels
+  int height = 0;
+};
+
+// Fonts by file and point size, and textures of rendered text, shared by world text and the interface
+// toolkit. Text textures are kept in a least-recently-used cache: use a returned texture right away and
+// ask again next frame rather than keeping it.
+class FontCache {
+ public:
+  static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr std::size_t CAPACITY = 256;
+
+  // The font at this size (1..512 points), opened once; null when the file cannot be opened.
+  static TTF_Font* Font(int pointSize, const std::string& fontFile = DEFAULT_FONT);
+
+  // `text` (UTF-8) in `color`; lines break at '\n' and, with wrapWidth > 0, at that many pixels. The
+  // colour's alpha is set as the texture's alpha modulation. Null texture for empty text or a failure.
+  static TextTexture Texture(SDL_Renderer* renderer, const std::string& text, int pointSize, SDL_Color color,
+                             int wrapWidth = 0, TextAlign align = TextAlign::Left,
+                             const std::string& fontFile = DEFAULT_FONT);
+
+  // Size of one line of text in pixels without rendering it.
+  static bool Measure(const std::string& text, int pointSize, int* width, int* height,
+                      const std::string& fontFile = DEFAULT_FONT);
+  static int LineHeight(int pointSize, const std::string& fontFile = DEFAULT_FONT);
+
+  static std::size_t CachedTextures();
+  // Frees every text texture (fonts stay open).
+  static void Clear();
+};
+
+}  // namespace engine

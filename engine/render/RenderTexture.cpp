@@ -1,0 +1,32 @@
+#include "engine/render/RenderTexture.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(int width, int height)
+    : width_(std::clamp(width, 1, 4096)), height_(std::clamp(height, 1, 4096)) {}
+
+RenderTexture::~RenderTexture() {
+  // A texture of an earlier renderer died with it.
+  if (texture_ && generation_ == Graphics::Generation()) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* RenderTexture::Texture() {
+  SDL_Renderer* renderer = Graphics::Renderer();
+  if (!renderer) return nullptr;
+  if (texture_ && generation_ == Graphics::Generation()) return texture_;
+  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  generation_ = Graphics::Generation();
+  if (!texture_) {
+    Log::Error(std::string("render texture could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  return texture_;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/RenderContext.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Named sorting layers, drawn in list order. A name not in the list sorts with the first layer.
+class SortingLayers {
+ public:
+  static const std::vector<std::string>& Names();
+  static void SetNames(std::vector<std::string> names);  // empty restores "Default", "AlwaysTop"
+  static int IndexOf(std::string_view name);
+};
+
+enum class MaskInteraction { None, VisibleInsideMask };
+
+// Anything the world pass draws. Order: sorting layer, then sorting order, then creation.
+class Renderer : public Component {
+ public:
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+  // Inside: clipped to the nearest sprite mask on this object or above it, hidden without one.
+  MaskInteraction maskInteraction = MaskInteraction::None;
+
+  virtual void Draw(RenderContext& context) = 0;
+  // The alpha an animation curve writes.
+  virtual void SetAlpha(float /*alpha*/) {}
+  std::uint64_t CreationSerial() const { return serial_; }
+
+  // Sorts in drawing order.
+  static void SortForDrawing(std::vector<Renderer*>& renderers);
+
+ protected:
+  Renderer() : serial_(nextSerial_++) {}
+  Xform2 WorldXform() const;
+
+ private:
+  std::uint64_t serial_;
+  static inline std::uint64_t nextSerial_ = 0;
+};
+
+}  // namespace engine
