@@ -1,0 +1,96 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSprite.h"
+
+namespace engine {
+
+namespace {
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  return a.fontSize == b.fontSize && a.bold == b.bold && a.color.r == b.color.r && a.color.g == b.color.g &&
+         a.color.b == b.color.b && a.alignment == b.alignment && a.wrap == b.wrap && a.richText == b.richText &&
+         a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit && a.minSize == b.minSize &&
+         a.maxSize == b.maxSize;
+}
+}  // namespace
+
+bool Text::CacheKey::operator==(const CacheKey& o) const {
+  return text == o.text && SameSettings(settings, o.settings) && width == o.width && height == o.height &&
+         scale == o.scale && sprites == o.sprites;
+}
+
+Text::Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
+
+Text::~Text() { ReleaseTexture(); }
+
+void Text::OnDestroyed() { ReleaseTexture(); }
+
+void Text::ReleaseTexture() {
+  ReleaseUiTexture(textureOwner_, texture_);
+  textureOwner_ = nullptr;
+}
+
+TextSettings Text::Settings() const {
+  TextSettings s;
+  s.fontSize = fontSize;
+  s.bold = bold;
+  s.color = {color.r, color.g, color.b, 1.0f};
+  s.alignment = alignment;
+  s.wrap = wrap;
+  s.richText = richText;
+  s.lineSpacing = lineSpacing;
+  s.bestFit = bestFit;
+  s.minSize = minSize;
+  s.maxSize = maxSize;
+  return s;
+}
+
+Vec2 Text::PreferredSize() const {
+  TextSettings s = Settings();
+  s.wrap = false;
+  s.bestFit = false;
+  const auto layout = TextLayout::Layout(text, s, 0.0f, 0.0f, 1.0f, &spriteAsset);
+  return {layout.width, layout.height};
+}
+
+int Text::ResolvedFontSize() const {
+  if (!bestFit) return fontSize;
+  const Vec2 size = Rect().Size();
+  return TextLayout::Layout(text, Settings(), size.x, size.y, 1.0f, &spriteAsset).fontSize;
+}
+
+void Text::Rebuild(SDL_Renderer* renderer, const CacheKey& key) {
+  ReleaseTexture();
+  cached_ = key;
+  hasCache_ = true;
+  const auto layout = TextLayout::Layout(key.text, key.settings, key.width, key.height, key.scale, &spriteAsset);
+  resolvedSize_ = layout.fontSize;
+  SDL_Surface* surface = TextLayout::Render(layout, &spriteAsset, originX_, originY_);
+  if (!surface) return;
+  textureWidth_ = surface->w;
+  textureHeight_ = surface->h;
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (texture_) {
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    textureOwner_ = renderer;
+  }
+}
+
+void Text::Draw(const UiDrawContext& ctx) {
+  if (text.empty() || !ctx.renderer) return;
+  const UiRect r = Rect().Rect();
+  CacheKey key{text, Settings(), r.width, r.height, ctx.scaleFactor, spriteAsset.size()};
+  if (!hasCache_ || !(key == cached_) || textureOwner_ != ctx.renderer) Rebuild(ctx.renderer, key);
+  if (!texture_) return;
+  // The texture's pixels are output pixels at the canvas's scale; place its origin at the box's top left.
+  const float s = ctx.scaleFactor > 0.0f ? ctx.scaleFactor : 1.0f;
+  const float top = r.y + r.height;
+  const UiRect area{r.x - originX_ / s, top - (textureHeight_ - originY_) / s, textureWidth_ / s,
+                    textureHeight_ / s};
+  const Color c = DrawnColor(ctx.groupAlpha);
+  // Colours are baked into the pixels; only the alpha (and a button's tint) is applied here.
+  UiDraw::Quad(ctx, area, texture_, {0, 0, 1, 1}, {Tint().r, Tint().g, Tint().b, c.a});
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/ui/UiSprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/data/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+void ReleaseUiTexture(SDL_Renderer* owner, SDL_Texture*& texture) {
+  if (texture && owner && owner == Graphics::Renderer()) SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+
+UiSprite::UiSprite(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {}
+
+UiSprite::~UiSprite() {
+  ReleaseUiTexture(textureOwner_, texture_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<UiSprite> UiSprite::Load(std::string_view resourcePath) {
+  auto file = Resources::Find(resourcePath);
+  SDL_Surface* loaded = file ? IMG_Load(file->string().c_str()) : nullptr;
+  if (!loaded) {
+    Log::Error("sprite \"" + std::string(resourcePath) + "\" could not be loaded");
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return nullptr;
+  std::string name(resourcePath);
+  if (auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+  return std::make_shared<UiSprite>(rgba, name);
+}
+
+namespace {
+
+// Coverage of a pixel by a rounded box, sampled 4x4 for smooth edges.
+std::shared_ptr<UiSprite> Shape(int width, int height, float radius, const char* name) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  radius = std::min(radius, std::min(width, height) * 0.5f);
+  auto* pixels = static_cast<Uint8*>(s->pixels);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int inside = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) {
+          const float px = x + (sx + 0.5f) / 4.0f, py = y + (sy + 0.5f) / 4.0f;
+          const float cx = std::clamp(px, radius, width - radius), cy = std::clamp(py, radius, height - radius);
+          const float dx = px - cx, dy = py - cy;
+          if (dx * dx + dy * dy <= radius * radius) ++inside;
+        }
+      Uint8* p = pixels + y * s->pitch + x * 4;
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<Uint8>(inside * 255 / 16);
+    }
+  }
+  return std::make_shared<UiSprite>(s, name);
+}
+
+}  // namespace
+
+std::shared_ptr<UiSprite> UiSprite::Circle(int diameter) {
+  return Shape(diameter, diameter, diameter * 0.5f, "circle");
+}
+
+std::shared_ptr<UiSprite> UiSprite::RoundedBox(int width, int height, int radius) {
+  return Shape(width, height, static_cast<float>(radius), "rounded");
+}
+
+SDL_Texture* UiSprite::Texture(SDL_Renderer* renderer) {
+  if (!renderer || !surface_) return nullptr;
+  if (texture_ && textureOwner_ == renderer) return texture_;
+  ReleaseUiTexture(textureOwner_, texture_);
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  textureOwner_ = renderer;
+  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  return texture_;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace engine {
+
+// A picture for interface images and inline text sprites: pixels kept in memory, turned into a texture
+// for whichever renderer draws it.
+class UiSprite {
+ public:
+  explicit UiSprite(SDL_Surface* surface, std::string name = {});  // takes the surface
+  ~UiSprite();
+  UiSprite(const UiSprite&) = delete;
+  UiSprite& operator=(const UiSprite&) = delete;
+
+  // A PNG under data/Resources by path, extension left off; nothing (and an error line) when absent.
+  static std::shared_ptr<UiSprite> Load(std::string_view resourcePath);
+  // Flat shapes drawn by code, white, so that an image's colour tints them.
+  static std::shared_ptr<UiSprite> Circle(int diameter);
+  static std::shared_ptr<UiSprite> RoundedBox(int width, int height, int radius);
+
+  const std::string& Name() const { return name_; }
+  int Width() const { return surface_ ? surface_->w : 0; }
+  int Height() const { return surface_ ? surface_->h : 0; }
+  SDL_Surface* Surface() const { return surface_; }
+  SDL_Texture* Texture(SDL_Renderer* renderer);
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  std::string name_;
+  SDL_Renderer* textureOwner_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+// Frees a texture only while the renderer that made it still stands (its own teardown frees the rest).
+void ReleaseUiTexture(SDL_Renderer* owner, SDL_Texture*& texture);
+
+}  // namespace engine
