@@ -41,6 +41,10 @@ class Door : public engine::Component {
   void OpenBy(float a) { amount = a; }
   void Say(const std::string& s) { said = s; }
   void Take(engine::GameObject* o) { given = o; }
+  int touches = 0;
+  int hits = 0;
+  void Touch(engine::Collider2D*) { ++touches; }
+  void Hit(const engine::Contact2D&) { ++hits; }
 };
 
 class Probe : public engine::Component {
@@ -97,7 +101,9 @@ inline void RegisterTestTypes() {
       .Operation("Open", &Door::Open)
       .Operation("OpenBy", &Door::OpenBy)
       .Operation("Say", &Door::Say)
-      .Operation("Take", &Door::Take);
+      .Operation("Take", &Door::Take)
+      .Operation("Touch", &Door::Touch)
+      .Operation("Hit", &Door::Hit);
   r.Register<Probe>("Probe")
       .Field("flag", &Probe::flag)
       .Field("count", &Probe::count)

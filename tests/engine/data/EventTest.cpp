@@ -106,4 +106,22 @@ TEST_F(EventTest, InvokeByNameGoesThroughTheRegistry) {
   EXPECT_EQ(registry.Call(*probe, "Nope"), ComponentRegistry::CallResult::NoOperation);
 }
 
+TEST_F(EventTest, PhysicsPayloadsTravelAsPointersAndReferencesNeedALiveOne) {
+  Door* door = scene.CreateObject("Door")->AddComponent<Door>();
+  auto& registry = ComponentRegistry::Instance();
+  EXPECT_EQ(registry.Call(*door, "Touch", static_cast<Collider2D*>(nullptr)),
+            ComponentRegistry::CallResult::Called);
+  EXPECT_EQ(door->touches, 1);
+  EXPECT_EQ(registry.Call(*door, "Hit", static_cast<const Contact2D*>(nullptr)),
+            ComponentRegistry::CallResult::BadArgument);
+  EXPECT_EQ(registry.Call(*door, "Hit", 1.0f), ComponentRegistry::CallResult::BadArgument);
+  EXPECT_EQ(door->hits, 0);
+  // Physics raises its events with references; the payload reaches operations as a pointer.
+  [[maybe_unused]] auto raise = [](Event<Collider2D&>& e, Collider2D& c) { e.Raise(c); };
+  Collider2D* collider = nullptr;
+  EXPECT_TRUE(std::holds_alternative<Collider2D*>(ToOperationArg(collider)));
+  EXPECT_TRUE(std::holds_alternative<float>(ToOperationArg(0.5)));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(ToOperationArg(1, 2)));
+}
+
 }  // namespace
