@@ -51,6 +51,7 @@ void LoadingCanvasController::LoadScene(const std::string& sceneName) {
 void LoadingCanvasController::Cover(const std::string& name) {
   ShowCharacter(true);
   if (Canvas* c = canvas.Get()) c->SetEnabled(true);
+  covering = true;
   sceneName = name;
   loading = StartRoutine(LoadSceneRoutine());
 }
@@ -77,6 +78,9 @@ void LoadingCanvasController::OnCreate() {
 }
 
 void LoadingCanvasController::OnActiveSceneChanged() {
+  // The boot scene's own load is not a change the canvas covers: it stays up as the start-up screen.
+  if (!covering) return;
+  covering = false;
   if (Canvas* c = canvas.Get()) c->SetEnabled(false);
   ShowCharacter(false);
 }
@@ -96,7 +100,7 @@ void LoadingCanvasController::BuildLook() {
   Image* head = SimplePanel::AddImage(*figure, "Head", {0.3f, 0.7f}, {0.7f, 0.95f}, FIGURE);
   head->sprite = UiSprite::Circle(128);
   Image* body = SimplePanel::AddImage(*figure, "Body", {0.38f, 0.3f}, {0.62f, 0.68f}, FIGURE);
-  body->sprite = UiSprite::RoundedBox(64, 128, 24);
+  SimplePanel::Round(*body, 24);
   SimplePanel::AddImage(*figure, "LegLeft", {0.36f, 0.0f}, {0.46f, 0.3f}, FIGURE);
   SimplePanel::AddImage(*figure, "LegRight", {0.54f, 0.0f}, {0.64f, 0.3f}, FIGURE);
   SimplePanel::AddImage(*figure, "Arms", {0.15f, 0.55f}, {0.85f, 0.62f}, FIGURE);

@@ -45,4 +45,5 @@ class LoadingCanvasController : public engine::Component {
 
   engine::ScopedConnection sceneChanged;
   engine::RoutineHandle loading;
+  bool covering = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/services/SimplePanel.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -45,10 +47,17 @@ Text* AddText(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 
   return label;
 }
 
+void Round(Image& image, int radius) {
+  const Vec2 size = image.Rect().Size();
+  const int width = std::max(2 * radius + 1, static_cast<int>(size.x));
+  const int height = std::max(2 * radius + 1, static_cast<int>(size.y));
+  image.sprite = UiSprite::RoundedBox(width, height, std::min(radius, std::min(width, height) / 2));
+}
+
 Button* AddButton(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
                   const std::string& label, Color color) {
   Image* face = AddImage(parent, name, anchorMin, anchorMax, color);
-  face->sprite = UiSprite::RoundedBox(96, 96, 28);
+  Round(*face, 28);
   Button* button = face->Object().AddComponent<Button>();
   AddText(face->Object(), "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, label, 48, Color::White());
   return button;

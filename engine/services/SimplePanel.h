@@ -25,6 +25,8 @@ Image* AddImage(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec
 Text* AddText(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
               const std::string& text, int fontSize, Color color = Color::White(),
               TextAnchor alignment = TextAnchor::MiddleCenter);
+// Gives the image a white rounded box of its own size, so the corners keep their radius.
+void Round(Image& image, int radius);
 // A rounded button with a centred label (the label is the button object's child "Label").
 Button* AddButton(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
                   const std::string& label, Color color);

@@ -41,7 +41,7 @@ void GDPRWindowController::BuildLook() {
   // The dim layer takes every press, so nothing behind the pop-up answers while it is open.
   SimplePanel::AddImage(root, "Dim", {0, 0}, {1, 1}, {0.0f, 0.0f, 0.0f, 0.7f});
   Image* panel = SimplePanel::AddImage(root, "Panel", {0.06f, 0.18f}, {0.94f, 0.82f}, PANEL_COLOR);
-  panel->sprite = UiSprite::RoundedBox(96, 96, 32);
+  SimplePanel::Round(*panel, 40);
   GameObject& box = panel->Object();
   _headerText = SimplePanel::AddText(box, "Header", {0.06f, 0.84f}, {0.94f, 0.97f}, "", 64, INK);
   Text* body =

@@ -20,7 +20,7 @@ CanvasGroup* Build(GameObject& root, const std::string& title, const std::string
   SimplePanel::AddImage(root, "Dim", {0, 0}, {1, 1}, {0.0f, 0.0f, 0.0f, 0.65f});
   Image* panel =
       SimplePanel::AddImage(root, "Panel", {0.08f, 0.3f}, {0.92f, 0.7f}, {0.97f, 0.97f, 0.98f, 1.0f});
-  panel->sprite = UiSprite::RoundedBox(96, 96, 32);
+  SimplePanel::Round(*panel, 40);
   const Color ink{0.12f, 0.13f, 0.17f, 1.0f};
   SimplePanel::AddText(panel->Object(), "Title", {0.06f, 0.8f}, {0.94f, 0.95f}, title, 60, ink);
   SimplePanel::AddText(panel->Object(), "Text", {0.08f, 0.4f}, {0.92f, 0.78f}, text, 40, ink);

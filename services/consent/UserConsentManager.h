@@ -47,6 +47,7 @@ class UserConsentManager {
   void ShowGdprWithoutConsentWithLanguage(const std::string& languageIso);
 
   const UserConsentSettings& Settings() const { return _userConsentSettings; }
+  UserConsentSettings& Settings() { return _userConsentSettings; }
   UserConsentLocalization& Localization() { return _userConsentLocalization; }
 
   // The country out of the geo-IP answer: its "country_code", "" when the answer is not a JSON object.
