@@ -86,7 +86,9 @@ class Worker {
       for (auto it = jobs_.begin(); it != jobs_.end(); ++it)
         if (it->due < next->due) next = it;
       if (next->due > Clock::now()) {
-        wake_.wait_until(lock, next->due);
+        // A copy: the list may grow while the lock is let go.
+        const Clock::time_point due = next->due;
+        wake_.wait_until(lock, due);
         continue;
       }
       std::function<void()> work = std::move(next->work);
