@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+
 namespace {
 
 bool SameEntry(const engine::Ref<IBackAction>& entry, const IBackAction* backObject) {
@@ -39,6 +41,14 @@ void BackManager::InvokeBackAction() {
   }
 }
 
+void BackManager::Tick() {
+  if (engine::Input::BackPressed() && BackKeyHandledOn(engine::Device::PlatformKind())) InvokeBackAction();
+}
+
+bool BackManager::BackKeyHandledOn(engine::PlatformKind platform) {
+  return platform != engine::PlatformKind::IPhone;
+}
+
 void BackActionListener::OnActivate() {
   if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
 }
@@ -48,7 +58,7 @@ void BackActionListener::OnDeactivate() {
 }
 
 void BackActionListener::OnBackAction() {
-  if (onBackAction.HasListeners()) onBackAction.Invoke();
+  onBackAction.Raise();
 }
 
 void BackActionCaller::CallBackAction() {

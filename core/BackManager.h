@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "core/IBackAction.h"
-#include "core/Observable.h"
 #include "core/Singleton.h"
+#include "engine/data/Event.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Handle.h"
 
 // The back-key stack: a press goes to the most recently registered entry that still exists.
@@ -15,6 +16,10 @@ class BackManager : public Singleton<BackManager> {
   bool UnregisterObject(IBackAction* backObject);
   // Drops entries whose component is gone on the way down; the entry that answers stays registered.
   void InvokeBackAction();
+  // A back key press of this frame goes to the stack.
+  void Tick() override;
+  // The desktop build stands where the editor did: Escape is its back key. iOS has no back key.
+  static bool BackKeyHandledOn(engine::PlatformKind platform);
 
   std::vector<engine::Ref<IBackAction>> backObjects;
 };
@@ -26,7 +31,7 @@ class BackActionListener : public engine::Component, public IBackAction {
   void OnDeactivate() override;
   void OnBackAction() override;
 
-  Observable::Event<> onBackAction;
+  engine::Event<> onBackAction;
 };
 
 // Lets an interface control press "back" itself.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/data/Project.h"
+
 // Physics layer names the gameplay tests against, and game-wide constants.
 class GameData {
  public:
@@ -33,12 +35,12 @@ class GameData {
   static int GRENADE_LAYER() { return LayerNumber(GRENADE_LAYER_NAME); }
   static int TRAMPOLINE_LAYER() { return LayerNumber(TRAMPOLINE_LAYER_NAME); }
 
-  // The physics layer table is installed here once the physics engine exists; until then no layer exists.
+  // The project's layer table from the start; tests may put another in its place.
   using LayerLookup = std::function<int(std::string_view)>;
   static void SetLayerLookup(LayerLookup lookup) { layerLookup = std::move(lookup); }
 
  private:
   static int LayerNumber(std::string_view name) { return layerLookup ? layerLookup(name) : -1; }
 
-  static inline LayerLookup layerLookup;
+  static inline LayerLookup layerLookup = &engine::Project::LayerIndex;
 };

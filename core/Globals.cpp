@@ -3,6 +3,12 @@
 #include "core/GameLanguage.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/RunConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 void Globals::OnCreate() {
   InitializeGlobalsVariables();
@@ -78,7 +84,54 @@ void Globals::AllowAds(bool value) {
 
 void Globals::SetUIVisibility(bool value) {
   uiAllowed = value;
-  // Showing and hiding the game-room canvas ("UI_GameRoomUI") waits for the interface toolkit.
+  if (!value) return;
+  if (engine::Canvas* canvas = GameRoomCanvas()) canvas->SetEnabled(true);
+}
+
+void Globals::LateTick() {
+  if (!uiAllowed)
+    if (engine::Canvas* canvas = GameRoomCanvas()) canvas->SetEnabled(false);
+  RefreshLevelOverlay();
+}
+
+engine::Canvas* Globals::GameRoomCanvas() const {
+  if (engine::SceneManager::ActiveSceneName() != GAME_ROOM_SCENE) return nullptr;
+  engine::GameObject* ui = GetScene().Find(GAME_ROOM_UI);
+  return ui ? ui->GetComponent<engine::Canvas>() : nullptr;
+}
+
+std::optional<std::string> Globals::LevelOverlayText() const {
+  if (!showLevel || !gameData) return std::nullopt;
+  const LevelData& level = gameData->GetLevelData();
+  return "Mode: " + GameModeName(gameData->Mode()) + " \n World: " + std::to_string(level.worldId) +
+         " \n Level: " + std::to_string(level.levelId) +
+         " \n AbsoluteLevel: " + std::to_string(level.absoluteLevelId);
+}
+
+void Globals::RefreshLevelOverlay() {
+  const std::optional<std::string> text = LevelOverlayText();
+  engine::Text* label = levelOverlay.Get();
+  if (!text) {
+    if (label) label->Object().SetActive(false);
+    return;
+  }
+  // The engine has no immediate-mode pass; a label on a top canvas of our own stands in for it.
+  if (!label) label = MakeLevelOverlay();
+  label->Object().SetActive(true);
+  label->SetText(*text);
+}
+
+engine::Text* Globals::MakeLevelOverlay() {
+  engine::GameObject* object = GetScene().CreateObject("LevelOverlay", &Object());
+  object->AddComponent<engine::Canvas>()->sortingOrder = 32767;
+  engine::RectTransform& rect = engine::RequireRect(*object);
+  rect.Stretch();
+  rect.sizeDelta = {-2.0f * OVERLAY_INSET, -2.0f * OVERLAY_INSET};
+  auto* label = object->AddComponent<engine::Text>();
+  label->fontSize = OVERLAY_FONT_SIZE;
+  label->raycastTarget = false;
+  levelOverlay = label;
+  return label;
 }
 
 void Globals::OnRodoConsentWithhold() {

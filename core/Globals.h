@@ -3,9 +3,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/SinglePlayerGameData.h"
 #include "core/Singleton.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+class Canvas;
+class Text;
+}  // namespace engine
 
 // The run's settings holder: outside links, advertising and prompt frequencies, the selection of mode and
 // level handed from the menus to the game room, and the process-wide switches.
@@ -14,6 +21,10 @@ class Globals : public Singleton<Globals> {
   static inline bool UseBullets = true;
   static inline bool showLevel = false;
   static constexpr bool BLOOD_ENABLED = true;
+  static constexpr std::string_view GAME_ROOM_SCENE = "GameRoom";
+  static constexpr std::string_view GAME_ROOM_UI = "UI_GameRoomUI";
+  static constexpr int OVERLAY_FONT_SIZE = 45;
+  static constexpr float OVERLAY_INSET = 20.0f;
 
   static bool AdsAllowed() { return adsAllowed; }
   static bool BannersAllowed() { return bannersAllowed; }
@@ -63,6 +74,9 @@ class Globals : public Singleton<Globals> {
   bool isInterstitialAdShowing = false;
 
   void OnCreate() override;
+  // Keeps the game-room interface hidden while it is switched off (a reloaded room brings it back
+  // visible), and keeps the selection overlay current.
+  void LateTick() override;
 
   void SetBulletsUse(bool value) { UseBullets = value; }
   void SetUnlockAll(bool value) { UnlockAll = value; }
@@ -80,6 +94,9 @@ class Globals : public Singleton<Globals> {
   void StartHouseAdsClient();
   void SetApplicationID();
 
+  // The selection overlay's text; nothing while it is off or no level is selected.
+  std::optional<std::string> LevelOverlayText() const;
+
   // Tests start each case from a fresh run.
   static void ResetSwitchesForTests();
 
@@ -88,4 +105,10 @@ class Globals : public Singleton<Globals> {
   static inline bool bannersAllowed = true;
   static inline bool uiAllowed = true;
   static inline bool isGymAllowed = false;
+
+  engine::Canvas* GameRoomCanvas() const;
+  void RefreshLevelOverlay();
+  engine::Text* MakeLevelOverlay();
+
+  engine::Ref<engine::Text> levelOverlay;
 };

@@ -8,12 +8,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
+#include "engine/services/PlayGames.h"
 
 namespace {
 
-// The play-games service is not part of this build: its user is never signed in.
 bool IsPlayGamesUserSignedIn() {
-  return false;
+  return engine::PlayGames::IsSignedIn();
 }
 
 }  // namespace
@@ -151,12 +151,21 @@ bool UserPreferences::HaveSaveRemotePermission() const {
   return IsPlayGamesUserSignedIn() && engine::Clock::Now() >= lastRemoteSaveDate + interval;
 }
 
-void UserPreferences::SaveRemotePreferencessData(std::string_view /*data*/) {
+void UserPreferences::SaveRemotePreferencessData(std::string_view data) {
   lastRemoteSaveDate = engine::Clock::Now();
   if (!IsPlayGamesUserSignedIn()) {
     engine::Log::Info("[SAVE GAME] User not authenticated, remote save failed");
     return;
   }
+  // The local stand-in opens a slot at once; its conflict policy has nothing to settle on one device.
+  engine::Log::Info("[SAVE GAME] Open file succeded");
+  engine::PlayGames::SavedGame game;
+  game.description = "Saved game at " + engine::Clock::NowLocalIso();
+  game.playedSeconds = static_cast<double>(playerData.totalPlayTime.TotalSeconds());
+  game.data = std::string(data);
+  const engine::SavedGameStatus status = engine::PlayGames::Commit(GPGSSaveName, game);
+  engine::Log::Info(std::string("[SAVE GAME] Saved Game with status: ") +
+                    engine::SavedGameStatusName(status));
 }
 
 void UserPreferences::LoadRemote() {
@@ -165,6 +174,25 @@ void UserPreferences::LoadRemote() {
     engine::Log::Info("[LOAD GAME] User not authenticated, remote load failed");
     return;
   }
+  engine::PlayGames::SavedGame game;
+  const engine::SavedGameStatus status = engine::PlayGames::Read(GPGSSaveName, game);
+  waitingForGPGS = false;
+  if (status != engine::SavedGameStatus::Success) {
+    engine::Log::Info(std::string("[LOAD GAME] Failed to read bytes, status: ") +
+                      engine::SavedGameStatusName(status));
+    return;
+  }
+  if (game.data.empty()) {
+    engine::Log::Info("[LOAD GAME] Loaded empty string - returning");
+    return;
+  }
+  const auto json = DES::DecryptFromBase64(game.data, DESKey);
+  if (!json) {
+    engine::Log::Error("[LOAD GAME] The remote slot could not be decrypted; the local record stays");
+    return;
+  }
+  engine::Log::Info("[LOAD GAME] Loaded game: " + *json);
+  remoteData = FromJson(*json);
 }
 
 void UserPreferences::PlayTimeClockStep() {

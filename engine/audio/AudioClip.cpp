@@ -56,6 +56,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
   std::string name(resourcePath);
   if (auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
   auto clip = std::make_shared<AudioClip>(name, chunk);
+  clip->path_ = std::string(resourcePath);
   cache[std::string(resourcePath)] = clip;
   return clip;
 }
@@ -68,7 +69,8 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
   Mix_QuerySpec(&frequency, &format, &c);
   // Convert from our mono 16-bit samples to whatever the device plays.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, format, static_cast<Uint8>(channels), frequency) < 0)
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, frequency, format, static_cast<Uint8>(channels), frequency) <
+      0)
     return nullptr;
   const int bytes = static_cast<int>(mono.size() * sizeof(std::int16_t));
   cvt.len = bytes;
@@ -88,6 +90,29 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
   // The chunk frees its buffer with itself.
   chunk->allocated = 1;
   return std::make_shared<AudioClip>(std::move(name), chunk);
+}
+
+bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const OrderedJson& j, std::shared_ptr<AudioClip>& v,
+                                                  const ReadContext& ctx) {
+  if (j.is_null()) {
+    v.reset();
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const std::string path = j.get<std::string>();
+  if (!Resources::Find(path)) {
+    ctx.Error("no audio clip \"" + path + "\"");
+    v.reset();
+    return true;
+  }
+  // A clip that is there but cannot be decoded is said by Load; the source stays silent.
+  v = AudioClip::Load(path);
+  return true;
+}
+
+OrderedJson FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& v) {
+  if (!v || v->ResourcePath().empty()) return nullptr;
+  return v->ResourcePath();
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/FieldCodec.h"
+
 struct Mix_Chunk;
 
 namespace engine {
@@ -25,13 +27,23 @@ class AudioClip {
   static std::shared_ptr<AudioClip> FromSamples(std::string name, const std::vector<std::int16_t>& mono);
 
   const std::string& Name() const { return name_; }
+  // The resource path it was loaded from; empty for clips made in code.
+  const std::string& ResourcePath() const { return path_; }
   float Length() const { return length_; }  // seconds
   Mix_Chunk* Chunk() const { return chunk_; }
 
  private:
   std::string name_;
+  std::string path_;
   Mix_Chunk* chunk_;
   float length_ = 0.0f;
+};
+
+// A clip in a template is its resource path ("Sounds/Click"), loaded when the template is built.
+template <>
+struct FieldCodec<std::shared_ptr<AudioClip>> {
+  static bool Read(const OrderedJson& j, std::shared_ptr<AudioClip>& v, const ReadContext& ctx);
+  static OrderedJson Write(const std::shared_ptr<AudioClip>& v);
 };
 
 }  // namespace engine

@@ -96,7 +96,9 @@ bool AudioDevice::Open() {
   return true;
 }
 
-bool AudioDevice::IsOpen() { return S().open; }
+bool AudioDevice::IsOpen() {
+  return S().open;
+}
 
 void AudioDevice::Close() {
   DeviceState& s = S();
@@ -108,10 +110,16 @@ void AudioDevice::Close() {
   s.open = false;
 }
 
-int AudioDevice::Frequency() { return S().frequency; }
-int AudioDevice::OutputChannels() { return S().channels; }
+int AudioDevice::Frequency() {
+  return S().frequency;
+}
+int AudioDevice::OutputChannels() {
+  return S().channels;
+}
 
-std::uint64_t AudioDevice::NextPlayId() { return S().nextPlay++; }
+std::uint64_t AudioDevice::NextPlayId() {
+  return S().nextPlay++;
+}
 
 int AudioDevice::Claim(bool music, std::uint64_t playId) {
   if (!Open()) return -1;
@@ -131,7 +139,8 @@ int AudioDevice::Claim(bool music, std::uint64_t playId) {
 }
 
 bool AudioDevice::Owns(int channel, std::uint64_t playId) {
-  return channel >= 0 && channel < CHANNEL_COUNT && S().open && S().owner[static_cast<std::size_t>(channel)] == playId;
+  return channel >= 0 && channel < CHANNEL_COUNT && S().open &&
+         S().owner[static_cast<std::size_t>(channel)] == playId;
 }
 
 bool AudioDevice::IsPlaying(int channel, std::uint64_t playId) {
@@ -144,8 +153,12 @@ void AudioDevice::SetMusicLowPass(bool enabled, float cutoffHz, float q) {
   S().music.enabled.store(enabled);
 }
 
-bool AudioDevice::MusicLowPassEnabled() { return S().music.enabled.load(); }
-float AudioDevice::MusicLowPassCutoff() { return S().music.cutoff.load(); }
+bool AudioDevice::MusicLowPassEnabled() {
+  return S().music.enabled.load();
+}
+float AudioDevice::MusicLowPassCutoff() {
+  return S().music.cutoff.load();
+}
 
 void AudioDevice::AttachMusicEffect() {
   if (!S().open) return;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void AudioLowPassFilter::Apply(bool on) { AudioDevice::SetMusicLowPass(on, cutoffFrequency, lowpassResonanceQ); }
+void AudioLowPassFilter::Apply(bool on) {
+  AudioDevice::SetMusicLowPass(on, cutoffFrequency, lowpassResonanceQ);
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-bool AudioSource::IsMusic() const { return outputGroup == AudioMixer::MUSIC; }
+bool AudioSource::IsMusic() const {
+  return outputGroup == AudioMixer::MUSIC;
+}
 
 float AudioSource::EffectiveGain(float volumeScale) const {
   return std::clamp(volume * volumeScale, 0.0f, 1.0f) * AudioMixer::GroupGain(outputGroup);
@@ -61,7 +63,9 @@ void AudioSource::Stop() {
   Halt(main_);
 }
 
-bool AudioSource::IsPlaying() const { return delayed_ || AudioDevice::IsPlaying(main_.channel, main_.playId); }
+bool AudioSource::IsPlaying() const {
+  return delayed_ || AudioDevice::IsPlaying(main_.channel, main_.playId);
+}
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
   std::erase_if(oneShots_, [](const Voice& v) { return !AudioDevice::IsPlaying(v.channel, v.playId); });
@@ -82,6 +86,8 @@ void AudioSource::OnDeactivate() {
   oneShots_.clear();
 }
 
-void AudioSource::OnDestroyed() { OnDeactivate(); }
+void AudioSource::OnDestroyed() {
+  OnDeactivate();
+}
 
 }  // namespace engine

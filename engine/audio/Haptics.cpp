@@ -21,7 +21,9 @@ const char* Haptics::Name(HapticType type) {
   return i >= 0 && i < TYPE_COUNT ? NAMES[i] : "?";
 }
 
-void Haptics::Pulse(HapticType type) { Pulse(static_cast<int>(type)); }
+void Haptics::Pulse(HapticType type) {
+  Pulse(static_cast<int>(type));
+}
 
 void Haptics::Pulse(int type) {
   if (type < 0 || type >= TYPE_COUNT) {
@@ -37,8 +39,12 @@ int Haptics::Count(HapticType type) {
   return i >= 0 && i < TYPE_COUNT ? Counts()[static_cast<std::size_t>(i)] : 0;
 }
 
-int Haptics::Total() { return std::accumulate(Counts().begin(), Counts().end(), 0); }
+int Haptics::Total() {
+  return std::accumulate(Counts().begin(), Counts().end(), 0);
+}
 
-void Haptics::Reset() { Counts().fill(0); }
+void Haptics::Reset() {
+  Counts().fill(0);
+}
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-LowPassFilter::LowPassFilter(float sampleRate, float cutoffHz, float q) { Configure(sampleRate, cutoffHz, q); }
+LowPassFilter::LowPassFilter(float sampleRate, float cutoffHz, float q) {
+  Configure(sampleRate, cutoffHz, q);
+}
 
 void LowPassFilter::Configure(float sampleRate, float cutoffHz, float q) {
   sampleRate_ = sampleRate > 0.0f ? sampleRate : 44100.0f;
@@ -22,7 +24,9 @@ void LowPassFilter::Configure(float sampleRate, float cutoffHz, float q) {
   a2_ = (1.0f - alpha) / a0;
 }
 
-void LowPassFilter::Reset() { state_ = {}; }
+void LowPassFilter::Reset() {
+  state_ = {};
+}
 
 float LowPassFilter::Process(float x, int channel) {
   State& s = state_[static_cast<std::size_t>(std::clamp(channel, 0, MAX_CHANNELS - 1))];

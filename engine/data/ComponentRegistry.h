@@ -166,14 +166,15 @@ class ComponentRegistry {
  public:
   static ComponentRegistry& Instance();
 
-  // Registering a type again replaces its description.
+  // Registering a type again replaces its description. Every type has the operation "SetEnabled" (bool).
   template <class T>
   TypeBuilder<T> Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeDescription& d = Slot(name, std::type_index(typeid(T)));
     d.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     d.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-    return TypeBuilder<T>(d);
+    // Any component can be switched on and off by a bound event.
+    return TypeBuilder<T>(d).Operation("SetEnabled", &Component::SetEnabled);
   }
 
   // A plain record used as a nested field value or a data asset.

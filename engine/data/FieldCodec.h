@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,6 +52,14 @@ bool ReadVec3(const OrderedJson& j, Vec3& v);
 bool ReadColor(const OrderedJson& j, Color& c);
 
 template <class T>
+bool ReadInfinity(const OrderedJson& j, T& v) {
+  const std::string& text = j.get_ref<const std::string&>();
+  if (text != "Infinity" && text != "-Infinity") return false;
+  v = text[0] == '-' ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+  return true;
+}
+
+template <class T>
 concept HasFromJson = requires(const OrderedJson& j, T& t) {
   FromJson(j, t);
 };
@@ -70,6 +80,7 @@ struct FieldCodec {
       if (!json_detail::IntegerFits<T>(j)) return false;
       v = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
+      if (j.is_string()) return ReadInfinity(j, v);
       if (!j.is_number()) return false;
       v = j.get<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -93,6 +104,10 @@ struct FieldCodec {
   static OrderedJson Write(const T& v) {
     if constexpr (std::is_enum_v<T>) {
       return static_cast<std::underlying_type_t<T>>(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      // JSON has no infinity (it would be written as null): "unbreakable" and the like stay readable.
+      if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+      return v;
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
       return v;
     } else if constexpr (std::is_same_v<T, Vec2>) {

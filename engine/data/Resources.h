@@ -104,7 +104,8 @@ std::shared_ptr<const T> Resources::Load(std::string_view path) {
       loaded = std::static_pointer_cast<const T>((*loader)(path));
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (auto text = LoadText(path)) loaded = std::make_shared<const std::string>(std::move(*text));
-    } else {
+    } else if constexpr (std::is_default_constructible_v<T> && std::is_move_constructible_v<T>) {
+      // Assets that are not plain records (clips, textures) come only from their loader.
       if (auto data = LoadData<T>(path)) loaded = std::make_shared<const T>(std::move(*data));
     }
     if (loaded) Store(type, path, loaded);

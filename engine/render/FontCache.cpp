@@ -1,10 +1,12 @@
 #include "engine/render/FontCache.h"
 
+#include <filesystem>
 #include <list>
 #include <map>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
 
@@ -74,14 +76,8 @@ int TtfAlign(TextAlign align) {
 
 TextTexture Render(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, SDL_Color color, int wrap,
                    TextAlign align) {
-  color.a = 255;
-  TTF_SetFontWrappedAlign(font, TtfAlign(align));
-  // The wrapped call also breaks at '\n'; a width of 0 means no automatic breaks.
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrap > 0 ? wrap : 0);
-  if (!surface) {
-    Log::Error(std::string("text could not be drawn: ") + TTF_GetError());
-    return {};
-  }
+  SDL_Surface* surface = FontCache::Rasterize(font, text, color, wrap, align);
+  if (!surface) return {};
   TextTexture out;
   out.texture = SDL_CreateTextureFromSurface(renderer, surface);
   out.width = surface->w;
@@ -90,6 +86,18 @@ TextTexture Render(SDL_Renderer* renderer, TTF_Font* font, const std::string& te
   if (!out.texture) return {};
   SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
   return out;
+}
+
+std::string FindGameFont(bool bold) {
+  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  const std::filesystem::path candidates[] = {
+      Resources::DataRoot() / "Resources" / "Fonts" / name,
+      std::filesystem::path(FontCache::DEFAULT_FONT).parent_path() / name,
+  };
+  std::error_code ec;
+  for (const auto& c : candidates)
+    if (std::filesystem::is_regular_file(c, ec)) return c.string();
+  return {};
 }
 
 void Evict() {
@@ -102,6 +110,41 @@ void Evict() {
 }
 
 }  // namespace
+
+const std::string& FontCache::GameFontFile(bool bold) {
+  static const std::string regular = [] {
+    std::string file = FindGameFont(false);
+    if (file.empty()) Log::Error("no interface font found: DejaVuSans.ttf (fonts-dejavu-core) is missing");
+    return file;
+  }();
+  static const std::string boldFile = [] {
+    std::string file = FindGameFont(true);
+    return file.empty() ? regular : file;
+  }();
+  return bold ? boldFile : regular;
+}
+
+SDL_Surface* FontCache::Rasterize(TTF_Font* font, const std::string& text, SDL_Color color, int wrapWidth,
+                                  TextAlign align) {
+  if (!font || text.empty()) return nullptr;
+  color.a = 255;
+  SDL_Surface* surface = nullptr;
+  if (wrapWidth <= 0 && text.find('\n') == std::string::npos) {
+    surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+  } else {
+    TTF_SetFontWrappedAlign(font, TtfAlign(align));
+    // The wrapped call also breaks at '\n'; a width of 0 means no automatic breaks.
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrapWidth > 0 ? wrapWidth : 0);
+  }
+  if (!surface) Log::Error(std::string("text could not be drawn: ") + TTF_GetError());
+  return surface;
+}
+
+std::size_t FontCache::OpenFonts() {
+  std::size_t open = 0;
+  for (const auto& [key, font] : S().fonts) open += font != nullptr;
+  return open;
+}
 
 TTF_Font* FontCache::Font(int pointSize, const std::string& fontFile) {
   if (pointSize < 1 || pointSize > 512 || !EnsureTtf()) return nullptr;

@@ -16,16 +16,26 @@ struct TextTexture {
   int height = 0;
 };
 
-// Fonts by file and point size, and textures of rendered text, shared by world text and the interface
-// toolkit. Text textures are kept in a least-recently-used cache: use a returned texture right away and
-// ask again next frame rather than keeping it.
+// The one place text is rasterized: fonts by file and point size, opened once for world text and the
+// interface toolkit alike, and textures of rendered text. Text textures are kept in a least-recently-used
+// cache: use a returned texture right away and ask again next frame rather than keeping it.
 class FontCache {
  public:
   static constexpr const char* DEFAULT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr std::size_t CAPACITY = 256;
 
+  // The game's DejaVu Sans file (regular or bold): data/Resources/Fonts first, then the system's; bold
+  // falls back to regular. Empty (said once) when neither is there.
+  static const std::string& GameFontFile(bool bold = false);
+
   // The font at this size (1..512 points), opened once; null when the file cannot be opened.
   static TTF_Font* Font(int pointSize, const std::string& fontFile = DEFAULT_FONT);
+  static std::size_t OpenFonts();
+
+  // `text` (UTF-8) drawn in `color` (alpha ignored) onto a new surface the caller frees; lines break at
+  // '\n' and, with wrapWidth > 0, at that many pixels. Null for empty text or a failure.
+  static SDL_Surface* Rasterize(TTF_Font* font, const std::string& text, SDL_Color color, int wrapWidth = 0,
+                                TextAlign align = TextAlign::Left);
 
   // `text` (UTF-8) in `color`; lines break at '\n' and, with wrapWidth > 0, at that many pixels. The
   // colour's alpha is set as the texture's alpha modulation. Null texture for empty text or a failure.

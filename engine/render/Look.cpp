@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/data/HtmlColor.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
@@ -105,18 +106,9 @@ Color ParseColor(const nlohmann::json& j, Color fallback) {
       if (!v.is_number()) return fallback;
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
   }
-  if (!j.is_string()) return fallback;
-  const std::string text = j.get<std::string>();
-  if (text.size() != 7 && text.size() != 9) return fallback;
-  if (text[0] != '#') return fallback;
-  unsigned value[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-    char* end = nullptr;
-    const std::string pair = text.substr(i + 1, 2);
-    value[i / 2] = static_cast<unsigned>(std::strtoul(pair.c_str(), &end, 16));
-    if (*end != '\0') return fallback;
-  }
-  return {value[0] / 255.0f, value[1] / 255.0f, value[2] / 255.0f, value[3] / 255.0f};
+  // Hex only: colour names are not look colours.
+  if (!j.is_string() || j.get_ref<const std::string&>().rfind('#', 0) != 0) return fallback;
+  return ParseHtmlColor(j.get<std::string>()).value_or(fallback);
 }
 
 Look Look::FromJson(std::string name, const nlohmann::json& j) {

@@ -173,6 +173,42 @@ void RenderContext::FillConvex(const std::vector<Vec2>& world, Color color) {
   Emit(v, nullptr);
 }
 
+void RenderContext::FillPolygon(const std::vector<Vec2>& world, Color color) {
+  if (world.size() < 3) return;
+  const SDL_Color c = ToSdl(color);
+  std::vector<Vec2> px;
+  for (Vec2 p : world) px.push_back(ToPixel(p));
+  std::vector<SDL_Vertex> v;
+  for (int i : Triangulate(px)) v.push_back({{px[i].x, px[i].y}, c, {0, 0}});
+  Emit(v, nullptr);
+}
+
+void RenderContext::DrawPolyline(const std::vector<Vec2>& world, float width, Color color) {
+  std::vector<Vec2> p;
+  for (Vec2 q : world)
+    if (p.empty() || (q - p.back()).SqrLength() > 1e-10f) p.push_back(q);
+  if (p.size() < 2 || width <= 0.0f) return;
+  const float half = width * 0.5f;
+  std::vector<Vec2> left, right;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Vec2 in = i > 0 ? (p[i] - p[i - 1]).Normalized() : (p[1] - p[0]).Normalized();
+    const Vec2 out = i + 1 < p.size() ? (p[i + 1] - p[i]).Normalized() : in;
+    const Vec2 segmentNormal{-in.y, in.x};
+    Vec2 normal = Vec2{-(in + out).y, (in + out).x}.Normalized();
+    if (normal.SqrLength() < 0.5f) normal = segmentNormal;  // a full turn back
+    // Mitre, limited so sharp corners do not spike.
+    const float length = half / std::max(0.3f, Dot(normal, segmentNormal));
+    left.push_back(ToPixel(p[i] + normal * length));
+    right.push_back(ToPixel(p[i] - normal * length));
+  }
+  const SDL_Color c = ToSdl(color);
+  std::vector<SDL_Vertex> v;
+  for (std::size_t i = 0; i + 1 < left.size(); ++i)
+    for (Vec2 q : {left[i], right[i], right[i + 1], left[i], right[i + 1], left[i + 1]})
+      v.push_back({{q.x, q.y}, c, {0, 0}});
+  Emit(v, nullptr);
+}
+
 std::vector<Vec2> RenderContext::Contour(const Look& look, Vec2 min, Vec2 max, float inset) {
   const Vec2 lo = min + Vec2{inset, inset}, hi = max - Vec2{inset, inset};
   const Vec2 c = (min + max) * 0.5f;
@@ -282,6 +318,33 @@ void RenderContext::DrawLook(const Look& look, const Xform2& toWorld, Vec2 size,
     return;
   }
   DrawShape(look, toWorld, min, max, tint, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+}
+
+SDL_Surface* RasterizeLook(const Look& look) {
+  if (look.shape == ShapeKind::Image)
+    return look.image ? SDL_ConvertSurfaceFormat(look.image.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  constexpr int MAX_SIDE = 2048;
+  const float ppu = look.pixelsPerUnit > 0.0f ? look.pixelsPerUnit : 100.0f;
+  if (!(look.size.x > 0.0f) || !(look.size.y > 0.0f)) return nullptr;
+  const int w = std::clamp(static_cast<int>(std::lround(look.size.x * ppu)), 1, MAX_SIDE);
+  const int h = std::clamp(static_cast<int>(std::lround(look.size.y * ppu)), 1, MAX_SIDE);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  // Written, not blended: the shape's own colours and alpha are the pixels.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 255, 255, 255, 0);
+  SDL_RenderClear(renderer);
+  const Vec2 center{(0.5f - look.pivot.x) * look.size.x, (0.5f - look.pivot.y) * look.size.y};
+  RenderContext context(renderer, {0, 0, w, h}, center, w / look.size.x);
+  context.DrawLook(look, Xform2{}, look.size, Color::White());
+  SDL_RenderFlush(renderer);
+  SDL_DestroyRenderer(renderer);
+  return surface;
 }
 
 std::vector<int> Triangulate(const std::vector<Vec2>& polygon) {

@@ -46,6 +46,10 @@ class RenderContext {
 
   // Filled convex polygon (a fan), world points.
   void FillConvex(const std::vector<Vec2>& world, Color color);
+  // Filled simple polygon of any shape, world points.
+  void FillPolygon(const std::vector<Vec2>& world, Color color);
+  // A band of `width` world units centred on the line through `world`, with mitred corners.
+  void DrawPolyline(const std::vector<Vec2>& world, float width, Color color);
   // A look drawn into the rectangle of `size` placed by the look's pivot, in the local space `toWorld`.
   void DrawLook(const Look& look, const Xform2& toWorld, Vec2 size, Color tint, bool flipX = false,
                 bool flipY = false);
@@ -66,6 +70,10 @@ class RenderContext {
   float pixelsPerUnit_;
   std::vector<std::vector<Vec2>> clips_;  // each is the intersection of all before it
 };
+
+// A look drawn on its own into a new RGBA surface, outside any frame: a picture's pixels as they are,
+// a flat shape at the look's pixels per unit with clear pixels around it. Null when it cannot be made.
+SDL_Surface* RasterizeLook(const Look& look);
 
 // Ear clipping of a simple polygon (either winding) into triangle index triples.
 std::vector<int> Triangulate(const std::vector<Vec2>& polygon);

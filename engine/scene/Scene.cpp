@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "engine/routine/InvokeScheduler.h"
+#include "engine/scene/SlotTables.h"
 
 namespace engine {
 namespace {
@@ -212,6 +213,7 @@ void Scene::TearDownComponent(Component& c) {
   c.removed_ = true;
   Guarded(c, "OnRemoved", [&] { c.OnRemoved(); });
   components_[c.sceneIndex_] = nullptr;
+  detail::UnregisterComponent(c.key_);
   auto& list = c.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);  // frees the component and its slot via the destructor below

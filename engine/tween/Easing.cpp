@@ -10,10 +10,18 @@ namespace {
 constexpr float ELASTIC_PERIOD = 0.3f;
 }
 
-float InQuad(float t) { return t * t; }
-float OutQuad(float t) { return -t * (t - 2.0f); }
-float InOutQuad(float t) { return t < 0.5f ? 2.0f * t * t : -2.0f * t * t + 4.0f * t - 1.0f; }
-float InCubic(float t) { return t * t * t; }
+float InQuad(float t) {
+  return t * t;
+}
+float OutQuad(float t) {
+  return -t * (t - 2.0f);
+}
+float InOutQuad(float t) {
+  return t < 0.5f ? 2.0f * t * t : -2.0f * t * t + 4.0f * t - 1.0f;
+}
+float InCubic(float t) {
+  return t * t * t;
+}
 float OutCubic(float t) {
   float u = t - 1.0f;
   return u * u * u + 1.0f;
@@ -23,7 +31,9 @@ float InOutCubic(float t) {
   float u = 2.0f * t - 2.0f;
   return 0.5f * u * u * u + 1.0f;
 }
-float InQuart(float t) { return t * t * t * t; }
+float InQuart(float t) {
+  return t * t * t * t;
+}
 float OutQuart(float t) {
   float u = t - 1.0f;
   return 1.0f - u * u * u * u;
@@ -33,7 +43,9 @@ float InOutQuart(float t) {
   float u = t - 1.0f;
   return 1.0f - 8.0f * u * u * u * u;
 }
-float InQuint(float t) { return t * t * t * t * t; }
+float InQuint(float t) {
+  return t * t * t * t * t;
+}
 float OutQuint(float t) {
   float u = t - 1.0f;
   return u * u * u * u * u + 1.0f;
@@ -43,18 +55,30 @@ float InOutQuint(float t) {
   float u = 2.0f * t - 2.0f;
   return 0.5f * u * u * u * u * u + 1.0f;
 }
-float InSine(float t) { return 1.0f - std::cos(t * PI / 2.0f); }
-float OutSine(float t) { return std::sin(t * PI / 2.0f); }
-float InOutSine(float t) { return 0.5f * (1.0f - std::cos(PI * t)); }
-float InExpo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f)); }
-float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
+float InSine(float t) {
+  return 1.0f - std::cos(t * PI / 2.0f);
+}
+float OutSine(float t) {
+  return std::sin(t * PI / 2.0f);
+}
+float InOutSine(float t) {
+  return 0.5f * (1.0f - std::cos(PI * t));
+}
+float InExpo(float t) {
+  return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+}
+float OutExpo(float t) {
+  return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+}
 float InOutExpo(float t) {
   if (t <= 0.0f) return 0.0f;
   if (t >= 1.0f) return 1.0f;
   if (t < 0.5f) return 0.5f * std::pow(2.0f, 20.0f * t - 10.0f);
   return 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
 }
-float InCirc(float t) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t)); }
+float InCirc(float t) {
+  return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+}
 float OutCirc(float t) {
   float u = t - 1.0f;
   return std::sqrt(std::max(0.0f, 1.0f - u * u));
@@ -64,10 +88,13 @@ float InOutCirc(float t) {
   float u = 2.0f * t - 2.0f;
   return 0.5f * (std::sqrt(std::max(0.0f, 1.0f - u * u)) + 1.0f);
 }
-float Linear(float t) { return t; }
+float Linear(float t) {
+  return t;
+}
 float Spring(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
-  return (std::sin(t * PI * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) * (1.0f + 1.2f * (1.0f - t));
+  return (std::sin(t * PI * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) *
+         (1.0f + 1.2f * (1.0f - t));
 }
 float OutBounce(float t) {
   constexpr float n = 7.5625f;
@@ -83,7 +110,9 @@ float OutBounce(float t) {
   t -= 2.625f / 2.75f;
   return n * t * t + 0.984375f;
 }
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t) {
+  return 1.0f - OutBounce(1.0f - t);
+}
 float InOutBounce(float t) {
   return t < 0.5f ? 0.5f * InBounce(2.0f * t) : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
 }
@@ -133,10 +162,11 @@ float Punch(float t) {
 float Evaluate(EaseType ease, float t) {
   using F = float (*)(float);
   static constexpr F TABLE[EASE_TYPE_COUNT] = {
-      InQuad,    OutQuad,    InOutQuad,   InCubic,  OutCubic,  InOutCubic, InQuart,  OutQuart, InOutQuart,
-      InQuint,   OutQuint,   InOutQuint,  InSine,   OutSine,   InOutSine,  InExpo,   OutExpo,  InOutExpo,
-      InCirc,    OutCirc,    InOutCirc,   Linear,   Spring,    InBounce,   OutBounce, InOutBounce, InBack,
-      OutBack,   InOutBack,  InElastic,   OutElastic, InOutElastic, Punch};
+      InQuad,    OutQuad,    InOutQuad,  InCubic,      OutCubic,    InOutCubic, InQuart,
+      OutQuart,  InOutQuart, InQuint,    OutQuint,     InOutQuint,  InSine,     OutSine,
+      InOutSine, InExpo,     OutExpo,    InOutExpo,    InCirc,      OutCirc,    InOutCirc,
+      Linear,    Spring,     InBounce,   OutBounce,    InOutBounce, InBack,     OutBack,
+      InOutBack, InElastic,  OutElastic, InOutElastic, Punch};
   int n = static_cast<int>(ease);
   if (n < 0 || n >= EASE_TYPE_COUNT) n = static_cast<int>(EaseType::OutExpo);
   return TABLE[n](t);

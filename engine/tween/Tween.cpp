@@ -82,7 +82,9 @@ TweenHandle& TweenHandle::SetEase(EaseType ease) {
   if (auto* s = State()) s->ease = ease;
   return *this;
 }
-TweenHandle& TweenHandle::SetEase(int easeNumber) { return SetEase(Easing::FromNumber(easeNumber)); }
+TweenHandle& TweenHandle::SetEase(int easeNumber) {
+  return SetEase(Easing::FromNumber(easeNumber));
+}
 TweenHandle& TweenHandle::SetRealTime(bool ignoreTimeScale) {
   if (auto* s = State()) s->realTime = ignoreTimeScale;
   return *this;

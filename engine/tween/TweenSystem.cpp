@@ -26,9 +26,13 @@ float ShakeNoise(std::uint32_t& state) {
 
 }  // namespace
 
-TweenSystem::TweenSystem() : serial_(NextSerial()++) { LiveSystems().push_back(this); }
+TweenSystem::TweenSystem() : serial_(NextSerial()++) {
+  LiveSystems().push_back(this);
+}
 
-TweenSystem::~TweenSystem() { std::erase(LiveSystems(), this); }
+TweenSystem::~TweenSystem() {
+  std::erase(LiveSystems(), this);
+}
 
 TweenSystem& TweenSystem::Of(Scene& scene) {
   if (auto* system = scene.GetSystem<TweenSystem>()) return *system;
@@ -227,9 +231,8 @@ void TweenSystem::StopAll(GameObject& object) {
 
 std::size_t TweenSystem::CountOn(const GameObject& object) const {
   const ObjectRef ref = &object;
-  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [&](auto& t) {
-    return !t->dead && t->hasOwner && t->owner == ref;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      tweens_.begin(), tweens_.end(), [&](auto& t) { return !t->dead && t->hasOwner && t->owner == ref; }));
 }
 
 std::size_t TweenSystem::Count() const {
@@ -290,7 +293,9 @@ void TweenSystem::AfterRoutines() {
 }
 
 // Only marks: the object may go while a tween callback is running; the sweep follows the pass.
-void TweenSystem::OnObjectDestroying(GameObject& object) { StopAll(object); }
+void TweenSystem::OnObjectDestroying(GameObject& object) {
+  StopAll(object);
+}
 
 void TweenSystem::Sweep() {
   std::erase_if(tweens_, [](auto& t) { return t->dead; });

@@ -24,11 +24,13 @@ void Button::RefreshLook() {
   if (!graphic || transition != Transition::ColorTint) return;
   Color c = !IsInteractable() ? disabledColor : IsPressed() ? pressedColor : normalColor;
   const float m = colorMultiplier;
-  graphic->SetTint({std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m),
-                    std::min(1.0f, c.a * m)});
+  graphic->SetTint(
+      {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)});
 }
 
-void Button::LateTick() { RefreshLook(); }
+void Button::LateTick() {
+  RefreshLook();
+}
 
 void Button::OnDeactivate() {
   pressed_ = over_ = false;

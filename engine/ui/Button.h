@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Math.h"
@@ -11,8 +12,9 @@ namespace engine {
 class Graphic;
 
 // A click on release over the pressed button, while it and every canvas group above it are interactable.
-// `onClick` takes listeners from code (Clear to rebind) and can be raised directly. The target graphic
-// (the graphic on the button's object unless set) is tinted for the pressed and disabled looks.
+// `onClick` takes bound calls from templates and listeners from code (RemoveAllListeners to rebind) and can
+// be raised directly. The target graphic (the graphic on the button's object unless set) is tinted for the
+// pressed and disabled looks.
 class Button : public Component, public IPointerTarget {
  public:
   enum class Transition { None, ColorTint };
@@ -24,7 +26,7 @@ class Button : public Component, public IPointerTarget {
   Color pressedColor{0.784f, 0.784f, 0.784f, 1.0f};
   Color disabledColor{0.784f, 0.784f, 0.784f, 0.5f};
   float colorMultiplier = 1.0f;
-  Signal<> onClick;
+  Event<> onClick;
 
   void OnCreate() override;
   void LateTick() override;

@@ -49,7 +49,11 @@ Matrix2D Canvas::CanvasToScreen() const {
   int x, y, w, h;
   UiScreen::Area(x, y, w, h);
   const float f = ScaleFactor();
-  return {f, 0.0f, 0.0f, -f, static_cast<float>(x) + static_cast<float>(w) * 0.5f,
+  return {f,
+          0.0f,
+          0.0f,
+          -f,
+          static_cast<float>(x) + static_cast<float>(w) * 0.5f,
           static_cast<float>(y) + static_cast<float>(h) * 0.5f};
 }
 

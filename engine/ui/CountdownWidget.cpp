@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void CountdownWidget::Start() { Start(seconds); }
+void CountdownWidget::Start() {
+  Start(seconds);
+}
 
 void CountdownWidget::Start(int wholeSeconds) {
   seconds = std::max(0, wholeSeconds);
@@ -18,7 +20,9 @@ void CountdownWidget::Start(int wholeSeconds) {
   ShowLabel();
 }
 
-int CountdownWidget::RemainingWholeSeconds() const { return static_cast<int>(std::ceil(remaining_ - 1e-4f)); }
+int CountdownWidget::RemainingWholeSeconds() const {
+  return static_cast<int>(std::ceil(remaining_ - 1e-4f));
+}
 
 void CountdownWidget::ShowLabel() {
   if (auto* text = label.Get()) text->SetText(std::to_string(RemainingWholeSeconds()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Signal.h"
@@ -15,7 +16,7 @@ class CountdownWidget : public Component {
   int seconds = 0;
   bool realTime = false;
   Ref<Text> label;
-  Signal<> onEnd;
+  Event<> onEnd;
 
   void Start();
   void Start(int wholeSeconds);

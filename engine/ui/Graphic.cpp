@@ -11,9 +11,13 @@ void Graphic::OnCreate() {
   UiSystem::Of(GetScene());
 }
 
-RectTransform& Graphic::Rect() const { return RequireRect(Object()); }
+RectTransform& Graphic::Rect() const {
+  return RequireRect(Object());
+}
 
-bool Graphic::HitTest(Vec2 local) const { return Rect().Rect().Contains(local); }
+bool Graphic::HitTest(Vec2 local) const {
+  return Rect().Rect().Contains(local);
+}
 
 Color Graphic::DrawnColor(float groupAlpha) const {
   return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a * groupAlpha};

@@ -62,7 +62,9 @@ std::vector<Vec2> Image::FillPolygon(const UiRect& r, FillMethod method, int ori
     part.height = r.height * amount;
     if (origin == 1) part.y = r.y + r.height - part.height;
   }
-  return {{part.x, part.y}, {part.x + part.width, part.y}, {part.x + part.width, part.y + part.height},
+  return {{part.x, part.y},
+          {part.x + part.width, part.y},
+          {part.x + part.width, part.y + part.height},
           {part.x, part.y + part.height}};
 }
 

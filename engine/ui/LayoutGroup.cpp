@@ -9,7 +9,9 @@
 
 namespace engine {
 
-void LayoutGroup::OnCreate() { RequireRect(Object()); }
+void LayoutGroup::OnCreate() {
+  RequireRect(Object());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
@@ -134,7 +136,9 @@ Vec2 GridLayoutGroup::PreferredSize() const {
           padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
 }
 
-void ContentSizeFitter::OnCreate() { RequireRect(Object()); }
+void ContentSizeFitter::OnCreate() {
+  RequireRect(Object());
+}
 
 void ContentSizeFitter::Fit() {
   if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;

@@ -9,7 +9,7 @@ namespace engine {
 struct PointerEvent {
   Vec2 position;
   Vec2 pressPosition;
-  Vec2 delta;  // since the last notice of this press
+  Vec2 delta;               // since the last notice of this press
   ObjectRef pressTarget;    // the element the press went to
   ObjectRef currentTarget;  // the element under the pointer now
   bool dragging = false;

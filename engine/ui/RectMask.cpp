@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void RectMask::OnCreate() { RequireRect(Object()); }
+void RectMask::OnCreate() {
+  RequireRect(Object());
+}
 
 }  // namespace engine

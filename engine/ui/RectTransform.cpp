@@ -51,8 +51,12 @@ void RectTransform::SetSize(Vec2 size) {
                size.y - parent.height * (anchorMax.y - anchorMin.y)};
 }
 
-void RectTransform::SetWidth(float width) { SetSize({width, Size().y}); }
-void RectTransform::SetHeight(float height) { SetSize({Size().x, height}); }
+void RectTransform::SetWidth(float width) {
+  SetSize({width, Size().y});
+}
+void RectTransform::SetHeight(float height) {
+  SetSize({Size().x, height});
+}
 
 void RectTransform::Stretch() {
   anchorMin = {0, 0};
@@ -67,8 +71,8 @@ Matrix2D RectTransform::LocalToScreen() const {
   Placement(at, size);
   const Transform& t = Object().GetTransform();
   const Vec3 scale = t.LocalScale();
-  const Matrix2D local =
-      Matrix2D::Translate(at) * Matrix2D::Rotate(t.LocalEulerAngles().z) * Matrix2D::Scale({scale.x, scale.y});
+  const Matrix2D local = Matrix2D::Translate(at) * Matrix2D::Rotate(t.LocalEulerAngles().z) *
+                         Matrix2D::Scale({scale.x, scale.y});
   if (RectTransform* p = ParentRect()) return p->LocalToScreen() * local;
   return local;
 }

@@ -34,12 +34,18 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
-float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vec2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vec2& v, int axis, float value) {
+  (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
-void ScrollRect::OnCreate() { RequireRect(Object()); }
+void ScrollRect::OnCreate() {
+  RequireRect(Object());
+}
 
 RectTransform* ScrollRect::View() const {
   if (auto* v = viewport.Get()) return v;
@@ -129,7 +135,9 @@ bool ScrollRect::PointerInView(const PointerEvent& e, Vec2& local) const {
   return v && v->ScreenToLocal(UiScreen::PointerToOutput(e.position), local);
 }
 
-void ScrollRect::OnPotentialDrag(const PointerEvent&) { velocity_ = {}; }
+void ScrollRect::OnPotentialDrag(const PointerEvent&) {
+  velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   RectTransform* c = content.Get();
@@ -155,7 +163,9 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
   SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEvent&) {
+  dragging_ = false;
+}
 
 void ScrollRect::LateTick() {
   RectTransform* c = content.Get();
@@ -168,7 +178,8 @@ void ScrollRect::LateTick() {
       if (movementType == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
         float speed = Axis(velocity_, axis);
         SetAxis(position, axis,
-                SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed, elasticity, dt));
+                SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed, elasticity,
+                           dt));
         if (std::fabs(speed) < 1.0f) speed = 0.0f;
         SetAxis(velocity_, axis, speed);
       } else if (inertia) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Signal.h"
@@ -26,7 +27,7 @@ class ScrollRect : public Component, public IDragTarget {
   float elasticity = 0.1f;
   bool inertia = true;
   float decelerationRate = 0.135f;
-  Signal<Vec2> onValueChanged;
+  Event<Vec2> onValueChanged;
 
   void OnCreate() override;
   void LateTick() override;

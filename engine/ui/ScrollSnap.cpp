@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void ScrollSnap::OnCreate() { RequireRect(Object()); }
+void ScrollSnap::OnCreate() {
+  RequireRect(Object());
+}
 
 RectTransform* ScrollSnap::Content() const {
   if (auto* c = content.Get()) return c;
@@ -18,7 +20,9 @@ RectTransform* ScrollSnap::Content() const {
   return first ? first->GetComponent<RectTransform>() : nullptr;
 }
 
-float ScrollSnap::PageWidth() const { return RequireRect(Object()).Size().x; }
+float ScrollSnap::PageWidth() const {
+  return RequireRect(Object()).Size().x;
+}
 
 void ScrollSnap::OnFirstFrame() {
   SetUpPages();
@@ -46,7 +50,9 @@ void ScrollSnap::SetUpPages() {
   currentPage_ = ClampPage(currentPage_);
 }
 
-int ScrollSnap::ClampPage(int page) const { return std::clamp(page, 0, std::max(0, PageCount() - 1)); }
+int ScrollSnap::ClampPage(int page) const {
+  return std::clamp(page, 0, std::max(0, PageCount() - 1));
+}
 
 int ScrollSnap::NearestPage() const {
   RectTransform* c = Content();

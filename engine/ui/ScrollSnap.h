@@ -17,9 +17,9 @@ class ScrollSnap : public Component, public IDragTarget {
  public:
   Ref<RectTransform> content;
   int startingPage = 0;
-  float fastSwipeThresholdTime = 0.3f;      // seconds
+  float fastSwipeThresholdTime = 0.3f;        // seconds
   float fastSwipeThresholdDistance = 100.0f;  // canvas units
-  float decelerationRate = 10.0f;           // of the animated move, per second
+  float decelerationRate = 10.0f;             // of the animated move, per second
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -64,8 +64,14 @@ void Slider::SetFromPointer(const PointerEvent& e) {
   SetNormalizedValue(std::clamp((local.x - r.x) / r.width, 0.0f, 1.0f));
 }
 
-void Slider::OnPressDown(const PointerEvent& e) { SetFromPointer(e); }
-void Slider::OnBeginDrag(const PointerEvent& e) { SetFromPointer(e); }
-void Slider::OnDrag(const PointerEvent& e) { SetFromPointer(e); }
+void Slider::OnPressDown(const PointerEvent& e) {
+  SetFromPointer(e);
+}
+void Slider::OnBeginDrag(const PointerEvent& e) {
+  SetFromPointer(e);
+}
+void Slider::OnDrag(const PointerEvent& e) {
+  SetFromPointer(e);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Signal.h"
@@ -19,7 +20,7 @@ class Slider : public Component, public IPointerTarget, public IDragTarget {
   bool interactable = true;
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
-  Signal<float> onValueChanged;
+  Event<float> onValueChanged;
 
   void OnCreate() override;
 

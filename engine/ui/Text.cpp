@@ -8,9 +8,9 @@ namespace engine {
 namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
   return a.fontSize == b.fontSize && a.bold == b.bold && a.color.r == b.color.r && a.color.g == b.color.g &&
-         a.color.b == b.color.b && a.alignment == b.alignment && a.wrap == b.wrap && a.richText == b.richText &&
-         a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit && a.minSize == b.minSize &&
-         a.maxSize == b.maxSize;
+         a.color.b == b.color.b && a.alignment == b.alignment && a.wrap == b.wrap &&
+         a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit &&
+         a.minSize == b.minSize && a.maxSize == b.maxSize;
 }
 }  // namespace
 
@@ -19,11 +19,17 @@ bool Text::CacheKey::operator==(const CacheKey& o) const {
          scale == o.scale && sprites == o.sprites;
 }
 
-Text::Text() { color = {0.196f, 0.196f, 0.196f, 1.0f}; }
+Text::Text() {
+  color = {0.196f, 0.196f, 0.196f, 1.0f};
+}
 
-Text::~Text() { ReleaseTexture(); }
+Text::~Text() {
+  ReleaseTexture();
+}
 
-void Text::OnDestroyed() { ReleaseTexture(); }
+void Text::OnDestroyed() {
+  ReleaseTexture();
+}
 
 void Text::ReleaseTexture() {
   ReleaseUiTexture(textureOwner_, texture_);
@@ -63,7 +69,8 @@ void Text::Rebuild(SDL_Renderer* renderer, const CacheKey& key) {
   ReleaseTexture();
   cached_ = key;
   hasCache_ = true;
-  const auto layout = TextLayout::Layout(key.text, key.settings, key.width, key.height, key.scale, &spriteAsset);
+  const auto layout =
+      TextLayout::Layout(key.text, key.settings, key.width, key.height, key.scale, &spriteAsset);
   resolvedSize_ = layout.fontSize;
   SDL_Surface* surface = TextLayout::Render(layout, &spriteAsset, originX_, originY_);
   if (!surface) return;

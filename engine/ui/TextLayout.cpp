@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <utility>
+#include <string>
 
-#include "engine/data/Resources.h"
-#include "engine/platform/Log.h"
-#include "engine/ui/UiDraw.h"
+#include "engine/data/HtmlColor.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/RenderContext.h"
 #include "engine/ui/UiSprite.h"
 
 namespace engine {
@@ -20,65 +17,19 @@ namespace {
 constexpr int MAX_PIXEL_SIZE = 512;
 constexpr int MAX_SURFACE_SIDE = 4096;
 
-std::string FindFontFile(bool bold) {
-  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-  const std::filesystem::path candidates[] = {
-      Resources::DataRoot() / "Resources" / "Fonts" / name,
-      std::filesystem::path("/usr/share/fonts/truetype/dejavu") / name,
-  };
-  std::error_code ec;
-  for (const auto& c : candidates)
-    if (std::filesystem::is_regular_file(c, ec)) return c.string();
-  return {};
+// Fonts come from the one cache the world's text uses too.
+TTF_Font* FontAt(bool bold, int pixelSize) {
+  const std::string& file = FontCache::GameFontFile(bold);
+  if (file.empty()) return nullptr;
+  return FontCache::Font(std::clamp(pixelSize, 1, MAX_PIXEL_SIZE), file);
 }
 
-// Fonts by weight and pixel size, opened on first use and kept for the run.
-class Fonts {
- public:
-  static Fonts& Get() {
-    static Fonts fonts;
-    return fonts;
-  }
-  TTF_Font* At(bool bold, int pixelSize) {
-    if (!ready_) return nullptr;
-    pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
-    auto key = std::make_pair(bold, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string& file = bold ? boldFile_ : regularFile_;
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
-    fonts_[key] = font;
-    return font;
-  }
-  bool Ready() const { return ready_; }
-
- private:
-  Fonts() {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
-      Log::Error(std::string("fonts could not start: ") + TTF_GetError());
-      return;
-    }
-    regularFile_ = FindFontFile(false);
-    boldFile_ = FindFontFile(true);
-    if (boldFile_.empty()) boldFile_ = regularFile_;
-    ready_ = !regularFile_.empty();
-    if (!ready_) Log::Error("no interface font found: DejaVuSans.ttf (fonts-dejavu-core) is missing");
-  }
-  bool ready_ = false;
-  std::string regularFile_, boldFile_;
-  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
-};
-
+// "#RRGGBB[AA]", the '#' optional; colour names are not tags here.
 bool ParseHexColor(std::string_view hex, Color& out) {
   if (!hex.empty() && hex[0] == '#') hex.remove_prefix(1);
-  if (hex.size() != 6 && hex.size() != 8) return false;
-  unsigned v[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i < hex.size() / 2; ++i) {
-    char buf[3] = {hex[2 * i], hex[2 * i + 1], 0};
-    char* end = nullptr;
-    v[i] = static_cast<unsigned>(std::strtoul(buf, &end, 16));
-    if (end != buf + 2) return false;
-  }
-  out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
+  auto parsed = ParseHtmlColor("#" + std::string(hex));
+  if (!parsed) return false;
+  out = *parsed;
   return true;
 }
 
@@ -127,7 +78,7 @@ std::vector<Item> Measure(const std::vector<TextSpan>& spans, float scale,
   std::vector<Item> items;
   for (const TextSpan& span : spans) {
     const int px = std::clamp(static_cast<int>(std::lround(span.size * scale)), 1, MAX_PIXEL_SIZE);
-    TTF_Font* font = Fonts::Get().At(span.bold, px);
+    TTF_Font* font = FontAt(span.bold, px);
     const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(px);
     const float skip = font ? static_cast<float>(TTF_FontLineSkip(font)) : px * 1.17f;
     PlacedText base;
@@ -139,7 +90,8 @@ std::vector<Item> Measure(const std::vector<TextSpan>& spans, float scale,
       if (sprites && span.sprite < static_cast<int>(sprites->size()) && (*sprites)[span.sprite] &&
           (*sprites)[span.sprite]->Height() > 0)
         aspect = static_cast<float>((*sprites)[span.sprite]->Width()) / (*sprites)[span.sprite]->Height();
-      Item item{Item::Kind::Sprite, base, ascent, skip};
+      // Sitting a little below the ascent line centres the picture on capitals and digits.
+      Item item{Item::Kind::Sprite, base, ascent - 0.12f * px, skip};
       item.piece.sprite = span.sprite;
       item.piece.height = ascent;
       item.piece.width = ascent * aspect;
@@ -271,7 +223,7 @@ TextLayoutResult LayoutAt(std::string_view text, TextSettings settings, int size
   const auto spans = TextLayout::Parse(text, settings);
   const auto items = Measure(spans, scale, sprites);
   const int px = std::clamp(static_cast<int>(std::lround(size * scale)), 1, MAX_PIXEL_SIZE);
-  TTF_Font* font = Fonts::Get().At(settings.bold, px);
+  TTF_Font* font = FontAt(settings.bold, px);
   const float skip = font ? static_cast<float>(TTF_FontLineSkip(font)) : px * 1.17f;
   const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(px);
   const float w = boxW * scale, h = boxH * scale;
@@ -286,7 +238,9 @@ TextLayoutResult LayoutAt(std::string_view text, TextSettings settings, int size
 
 }  // namespace
 
-bool TextLayout::FontsAvailable() { return Fonts::Get().Ready(); }
+bool TextLayout::FontsAvailable() {
+  return !FontCache::GameFontFile(false).empty();
+}
 
 std::vector<TextSpan> TextLayout::Parse(std::string_view text, const TextSettings& settings) {
   std::vector<TextSpan> spans;
@@ -323,8 +277,10 @@ std::vector<TextSpan> TextLayout::Parse(std::string_view text, const TextSetting
         } else if (tag.rfind("sprite", 0) == 0) {
           std::string_view rest = tag.substr(6);
           while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-          if (rest.rfind("index=", 0) == 0) rest.remove_prefix(6);
-          else if (!rest.empty() && rest.front() == '=') rest.remove_prefix(1);
+          if (rest.rfind("index=", 0) == 0)
+            rest.remove_prefix(6);
+          else if (!rest.empty() && rest.front() == '=')
+            rest.remove_prefix(1);
           int index = 0;
           known = ParseInt(rest, index);
           if (known) {
@@ -352,7 +308,8 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextSettings& s
                                     float boxHeight, float pixelScale,
                                     const std::vector<std::shared_ptr<UiSprite>>* sprites) {
   if (pixelScale <= 0.0f) pixelScale = 1.0f;
-  if (!settings.bestFit) return LayoutAt(text, settings, settings.fontSize, boxWidth, boxHeight, pixelScale, sprites);
+  if (!settings.bestFit)
+    return LayoutAt(text, settings, settings.fontSize, boxWidth, boxHeight, pixelScale, sprites);
   // The largest size that fits; the smallest allowed when none does.
   int lo = std::max(1, std::min(settings.minSize, settings.maxSize)), hi = std::max(lo, settings.maxSize);
   TextLayoutResult best = LayoutAt(text, settings, lo, boxWidth, boxHeight, pixelScale, sprites);
@@ -396,11 +353,7 @@ SDL_Surface* TextLayout::Render(const TextLayoutResult& layout,
       SDL_BlitScaled(src, nullptr, target, &at);
       continue;
     }
-    TTF_Font* font = Fonts::Get().At(p.bold, p.pixelSize);
-    if (!font || p.text.empty()) continue;
-    SDL_Color c = UiDraw::ToSdl(p.color);
-    c.a = 255;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.text.c_str(), c);
+    SDL_Surface* glyphs = FontCache::Rasterize(FontAt(p.bold, p.pixelSize), p.text, ToSdl(p.color));
     if (!glyphs) continue;
     // Copy, not blend: blending onto the clear surface would darken the soft edges.
     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);

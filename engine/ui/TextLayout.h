@@ -66,7 +66,8 @@ struct TextLayoutResult {
   bool fits = true;
 };
 
-// Tags, wrapping, alignment and best fit for interface texts, measured with SDL_ttf and the DejaVu fonts.
+// Tags, wrapping, alignment and best fit for interface texts, measured and drawn with the DejaVu fonts of
+// FontCache (the same fonts world text uses).
 // Understood tags: <size=N>...</size>, <color=#RRGGBB[AA]>...</color>, <b>...</b>, <sprite index="n">
 // (also <sprite=n>); anything else stays as written.
 class TextLayout {
@@ -78,8 +79,9 @@ class TextLayout {
                                  const std::vector<std::shared_ptr<UiSprite>>* sprites = nullptr);
   // The laid-out text drawn onto a surface covering its pieces; `originX/Y` is where the box's top left
   // lies on it. Nothing when there is nothing to draw.
-  static SDL_Surface* Render(const TextLayoutResult& layout, const std::vector<std::shared_ptr<UiSprite>>* sprites,
-                             int& originX, int& originY);
+  static SDL_Surface* Render(const TextLayoutResult& layout,
+                             const std::vector<std::shared_ptr<UiSprite>>* sprites, int& originX,
+                             int& originY);
   static bool FontsAvailable();
 };
 

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::UiDraw {
+#include "engine/render/RenderContext.h"
 
-SDL_Color ToSdl(Color c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
+namespace engine::UiDraw {
 
 void ConvexPolygon(const UiDrawContext& ctx, const std::vector<Vec2>& points, const UiRect& uvRect,
                    SDL_Texture* texture, Color color) {
@@ -28,17 +25,18 @@ void ConvexPolygon(const UiDrawContext& ctx, const std::vector<Vec2>& points, co
     indices.push_back(i);
     indices.push_back(i + 1);
   }
-  SDL_RenderGeometry(ctx.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  SDL_RenderGeometry(ctx.renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
 }
 
 void Quad(const UiDrawContext& ctx, const UiRect& r, SDL_Texture* texture, const UiRect& uv, Color color) {
   if (!ctx.renderer || color.a <= 0.0f) return;
   const SDL_Color c = ToSdl(color);
-  const Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  const Vec2 corners[4] = {
+      {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
   // Local y runs up while texture v runs down.
-  const SDL_FPoint uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height},
-                             {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+  const SDL_FPoint uvs[4] = {
+      {uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 s = ctx.toScreen.Apply(corners[i]);

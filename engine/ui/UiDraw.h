@@ -20,8 +20,6 @@ struct UiDrawContext {
 
 namespace UiDraw {
 
-SDL_Color ToSdl(Color c);
-
 // A convex polygon given in local space, textured by where its points lie in `uvRect` (the whole
 // texture spans that rectangle); flat colour without a texture.
 void ConvexPolygon(const UiDrawContext& ctx, const std::vector<Vec2>& points, const UiRect& uvRect,

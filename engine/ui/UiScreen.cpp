@@ -61,8 +61,12 @@ Vec2 UiScreen::PointerToOutput(Vec2 p) {
           static_cast<float>(y) + p.y * static_cast<float>(h) / Graphics::CANVAS_HEIGHT};
 }
 
-void UiScreen::SetSizeOverride(int width, int height) { Over() = {true, std::max(1, width), std::max(1, height)}; }
+void UiScreen::SetSizeOverride(int width, int height) {
+  Over() = {true, std::max(1, width), std::max(1, height)};
+}
 
-void UiScreen::ClearSizeOverride() { Over() = {}; }
+void UiScreen::ClearSizeOverride() {
+  Over() = {};
+}
 
 }  // namespace engine

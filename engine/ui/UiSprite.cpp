@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Look.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 
@@ -38,6 +41,35 @@ std::shared_ptr<UiSprite> UiSprite::Load(std::string_view resourcePath) {
   return std::make_shared<UiSprite>(rgba, name);
 }
 
+std::shared_ptr<UiSprite> UiSprite::Named(std::string_view lookName) {
+  static std::map<std::string, std::weak_ptr<UiSprite>, std::less<>> shared;
+  if (auto it = shared.find(lookName); it != shared.end())
+    if (auto sprite = it->second.lock()) return sprite;
+  const Look* look = Looks::Get(lookName);
+  SDL_Surface* surface = look ? RasterizeLook(*look) : nullptr;
+  if (!surface) return nullptr;
+  auto sprite = std::make_shared<UiSprite>(surface, std::string(lookName));
+  shared[std::string(lookName)] = sprite;
+  return sprite;
+}
+
+bool FieldCodec<std::shared_ptr<UiSprite>>::Read(const OrderedJson& j, std::shared_ptr<UiSprite>& v,
+                                                 const ReadContext& ctx) {
+  if (j.is_null()) {
+    v.reset();
+    return true;
+  }
+  if (!j.is_string()) return false;
+  v = UiSprite::Named(j.get<std::string>());
+  if (!v) ctx.Error("no sprite named \"" + j.get<std::string>() + "\"");
+  return true;
+}
+
+OrderedJson FieldCodec<std::shared_ptr<UiSprite>>::Write(const std::shared_ptr<UiSprite>& v) {
+  if (!v) return nullptr;
+  return v->Name();
+}
+
 namespace {
 
 // Coverage of a pixel by a rounded box, sampled 4x4 for smooth edges.
@@ -54,7 +86,8 @@ std::shared_ptr<UiSprite> Shape(int width, int height, float radius, const char*
       for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
           const float px = x + (sx + 0.5f) / 4.0f, py = y + (sy + 0.5f) / 4.0f;
-          const float cx = std::clamp(px, radius, width - radius), cy = std::clamp(py, radius, height - radius);
+          const float cx = std::clamp(px, radius, width - radius),
+                      cy = std::clamp(py, radius, height - radius);
           const float dx = px - cx, dy = py - cy;
           if (dx * dx + dy * dy <= radius * radius) ++inside;
         }

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/data/FieldCodec.h"
+
 namespace engine {
 
 // A picture for interface images and inline text sprites: pixels kept in memory, turned into a texture
@@ -19,6 +21,9 @@ class UiSprite {
 
   // A PNG under data/Resources by path, extension left off; nothing (and an error line) when absent.
   static std::shared_ptr<UiSprite> Load(std::string_view resourcePath);
+  // The look of that name, as world sprites name it (a picture, or a flat shape drawn at the look's
+  // pixels per unit), shared while in use; nothing when no look has the name.
+  static std::shared_ptr<UiSprite> Named(std::string_view lookName);
   // Flat shapes drawn by code, white, so that an image's colour tints them.
   static std::shared_ptr<UiSprite> Circle(int diameter);
   static std::shared_ptr<UiSprite> RoundedBox(int width, int height, int radius);
@@ -34,6 +39,13 @@ class UiSprite {
   std::string name_;
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+};
+
+// A sprite in a template is the name of a look ("RoundedPanel", "UI/Coin").
+template <>
+struct FieldCodec<std::shared_ptr<UiSprite>> {
+  static bool Read(const OrderedJson& j, std::shared_ptr<UiSprite>& v, const ReadContext& ctx);
+  static OrderedJson Write(const std::shared_ptr<UiSprite>& v);
 };
 
 // Frees a texture only while the renderer that made it still stands (its own teardown frees the rest).

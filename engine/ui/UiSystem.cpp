@@ -85,7 +85,8 @@ struct RaycastWalk {
       if (g->Enabled() && !g->blocksRaycasts) blocks = false;
     auto* rect = o.GetComponent<RectTransform>();
     if (rect)
-      if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled() && !rect->ContainsScreenPoint(screen))
+      if (auto* mask = o.GetComponent<RectMask>();
+          mask && mask->Enabled() && !rect->ContainsScreenPoint(screen))
         return;
     if (rect && blocks) {
       Vec2 local;
@@ -104,7 +105,8 @@ bool BlocksFromAbove(const GameObject& start) {
 bool MasksAboveContain(const GameObject& start, Vec2 screen) {
   for (const GameObject* o = start.Parent(); o; o = o->Parent())
     if (auto* mask = o->GetComponent<RectMask>(); mask && mask->Enabled())
-      if (auto* rect = o->GetComponent<RectTransform>(); rect && !rect->ContainsScreenPoint(screen)) return false;
+      if (auto* rect = o->GetComponent<RectTransform>(); rect && !rect->ContainsScreenPoint(screen))
+        return false;
   return true;
 }
 
@@ -182,11 +184,13 @@ GameObject* UiSystem::PressTargetFor(GameObject* hit) const {
 Component* UiSystem::DragTargetFor(GameObject* hit) const {
   for (GameObject* o = hit; o; o = o->Parent())
     for (auto& c : o->Components())
-      if (dynamic_cast<IDragTarget*>(c.get()) && c->IsActiveAndEnabled() && !c->IsDestroying()) return c.get();
+      if (dynamic_cast<IDragTarget*>(c.get()) && c->IsActiveAndEnabled() && !c->IsDestroying())
+        return c.get();
   return nullptr;
 }
 
-void UiSystem::Send(GameObject* target, void (Component::*notice)(const PointerEvent&), const PointerEvent& e) {
+void UiSystem::Send(GameObject* target, void (Component::*notice)(const PointerEvent&),
+                    const PointerEvent& e) {
   if (!target) return;
   std::vector<Ref<Component>> receivers;
   for (auto& c : target->Components()) receivers.emplace_back(c.get());

@@ -3,6 +3,9 @@
 #include "CoreSceneFixture.h"
 #include "core/Globals.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -47,6 +50,68 @@ TEST_F(GlobalsHolder, OnlyTurningAdvertisingOffTakesTheBannerDown) {
   EXPECT_EQ(dismissed, 1);
   EXPECT_FALSE(Globals::AdsAllowed());
   EXPECT_FALSE(globals->gameData.has_value());
+}
+
+// Scene loads that build the game room's interface canvas, or a menu with an object of the same name.
+class GlobalsInScenes : public GlobalsHolder {
+ protected:
+  GlobalsInScenes() {
+    engine::SceneManager::SetLoader([](engine::Scene& scene, const std::string&) {
+      scene.CreateObject("UI_GameRoomUI")->AddComponent<engine::Canvas>();
+      return true;
+    });
+  }
+  engine::Canvas* Load(const std::string& name) {
+    engine::SceneManager::LoadSceneNow(GetScene(), name);
+    return GetScene().Find("UI_GameRoomUI")->GetComponent<engine::Canvas>();
+  }
+};
+
+TEST_F(GlobalsInScenes, HiddenGameRoomInterfaceStaysHiddenEveryFrameAndAfterAReload) {
+  Globals* globals = Globals::instance();
+  engine::Canvas* canvas = Load("GameRoom");
+  globals->SetUIVisibility(false);
+  Frames(1);
+  EXPECT_FALSE(canvas->Enabled());
+  canvas->SetEnabled(true);  // a panel shows it again
+  Frames(1);
+  EXPECT_FALSE(canvas->Enabled());
+
+  canvas = Load("GameRoom");
+  EXPECT_TRUE(canvas->Enabled());
+  Frames(1);
+  EXPECT_FALSE(canvas->Enabled());
+
+  globals->SetUIVisibility(true);
+  EXPECT_TRUE(canvas->Enabled());  // at once, not at the next frame
+  Frames(1);
+  EXPECT_TRUE(canvas->Enabled());
+
+  // Only the game room's interface is touched.
+  globals->SetUIVisibility(false);
+  canvas = Load("MainMenu");
+  Frames(2);
+  EXPECT_TRUE(canvas->Enabled());
+}
+
+TEST_F(GlobalsHolder, SelectionOverlayShowsTheSelectedLevelWhileSwitchedOn) {
+  Globals* globals = Globals::instance();
+  globals->PrintLevel();
+  EXPECT_FALSE(globals->LevelOverlayText());  // nothing selected yet
+  globals->gameData = SinglePlayerGameData(GameMode::Gun, LevelData{2, 3, 6, 1});
+  EXPECT_EQ(globals->LevelOverlayText(), "Mode: Gun \n World: 2 \n Level: 3 \n AbsoluteLevel: 6");
+  Frames(1);
+  engine::GameObject* overlay = globals->Object().FindChild("LevelOverlay");
+  ASSERT_NE(overlay, nullptr);
+  const auto* label = overlay->GetComponent<engine::Text>();
+  EXPECT_EQ(label->text, *globals->LevelOverlayText());
+  EXPECT_EQ(label->fontSize, 45);
+  EXPECT_TRUE(overlay->ActiveInHierarchy());
+
+  globals->PrintLevel();
+  Frames(1);
+  EXPECT_FALSE(globals->LevelOverlayText());
+  EXPECT_FALSE(overlay->ActiveInHierarchy());
 }
 
 }  // namespace

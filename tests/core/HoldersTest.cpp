@@ -3,6 +3,7 @@
 #include "CoreSceneFixture.h"
 #include "core/GameActions.h"
 #include "core/PlayerCurrency.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 
 namespace {
@@ -118,6 +119,22 @@ TEST_F(Holders, BackPressReachesOnlyTheNewestLiveEntry) {
   back->InvokeBackAction();
   EXPECT_EQ(presses, (std::vector<std::string>{"C", "B", "A"}));
   EXPECT_EQ(back->backObjects.size(), 1u);
+}
+
+TEST_F(Holders, BackKeyGoesToTheStackOnlyInTheFrameItWentDown) {
+  std::vector<std::string> presses;
+  engine::Input::Reset();
+  world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
+  auto* panel = GetScene().CreateObject("Options")->AddComponent<Panel>(presses, "Options");
+  BackManager::instance()->RegisterObject(panel);
+  engine::Input::QueueBack();
+  Frames(3);
+  EXPECT_EQ(presses, (std::vector<std::string>{"Options"}));
+  engine::Input::Reset();
+  // The desktop build takes Escape as its back key; iOS has none.
+  EXPECT_TRUE(BackManager::BackKeyHandledOn(engine::Device::PlatformKind()));
+  EXPECT_TRUE(BackManager::BackKeyHandledOn(engine::PlatformKind::Android));
+  EXPECT_FALSE(BackManager::BackKeyHandledOn(engine::PlatformKind::IPhone));
 }
 
 TEST_F(Holders, CataloguesLoadByModeAndOrderByUnlockStars) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/services/PlayGames.h"
+
 #include <filesystem>
 
 #include "ReferenceDes.h"
@@ -228,6 +230,34 @@ TEST_F(UserPreferencesFile, LoadTakesTheRemoteRecordUnlessTheLocalOneHasPlayedLo
     EXPECT_EQ(prefs.playerData.money, c.takesRemote ? 2 : 1) << c.localMinutes;
     EXPECT_FALSE(prefs.remoteData.has_value());
   }
+}
+
+TEST_F(UserPreferencesFile, RemoteSlotRoundTripsThroughThePlayGamesStandIn) {
+  UserPreferences signedOut;
+  signedOut.TestSave();
+  signedOut.LoadRemote();
+  EXPECT_TRUE(log.Mentions("[LOAD GAME] User not authenticated, remote load failed"));
+  EXPECT_FALSE(signedOut.remoteData);
+
+  engine::PlayGames::SetSignedIn(true);
+  UserPreferences writer;
+  writer.LoadRemote();
+  EXPECT_TRUE(log.Mentions("[LOAD GAME] Loaded empty string - returning"));
+  writer.playerData.money = 77;
+  writer.playerData.totalPlayTime = SerializableTimeSpan(12, 0);
+  writer.TestSave();
+  EXPECT_TRUE(log.Mentions("[SAVE GAME] Saved Game with status: Success"));
+  writer.TestSave();  // within the interval: no second save
+  EXPECT_EQ(log.Count("[SAVE GAME] Open file succeded"), 1);
+
+  UserPreferences reader;
+  reader.LoadRemote();
+  EXPECT_FALSE(reader.waitingForGPGS);
+  ASSERT_TRUE(reader.remoteData);
+  EXPECT_EQ(reader.remoteData->money, 77);
+  reader.Load();  // no local file: the remote record is taken
+  EXPECT_EQ(reader.playerData.money, 77);
+  engine::PlayGames::SetSignedIn(false);
 }
 
 TEST(PlayTimeClock, EachStepAddsTenSecondsAndTellsTheHub) {

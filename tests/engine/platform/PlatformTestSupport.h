@@ -55,11 +55,11 @@ class LogCapture {
     for (const auto& [level, line] : lines) count += level == LogLevel::Error;
     return count;
   }
-  bool Mentions(std::string_view text) const {
-    for (const auto& entry : lines) {
-      if (entry.second.find(text) != std::string::npos) return true;
-    }
-    return false;
+  bool Mentions(std::string_view text) const { return Count(text) > 0; }
+  int Count(std::string_view text) const {
+    int count = 0;
+    for (const auto& entry : lines) count += entry.second.find(text) != std::string::npos;
+    return count;
   }
 
   std::vector<std::pair<LogLevel, std::string>> lines;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/routine/Routine.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
@@ -113,6 +115,23 @@ TEST_F(SceneTest, DestructionIsDeferredToTheEndOfTheFrame) {
   EXPECT_FALSE(recorderRef);
   EXPECT_EQ(recorderRef.Get(), nullptr);
   EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST_F(SceneTest, AComponentDestroyedAloneLeavesItsObjectAndAnEmptyHandle) {
+  GameObject* o = scene.CreateObject("o");
+  auto* keep = o->AddComponent<Recorder>(journal, "keep");
+  auto* drop = o->AddComponent<Recorder>(journal, "drop");
+  Ref<Recorder> dropRef = drop;
+  Frames(1);
+  journal.Clear();
+  scene.Destroy(drop);
+  EXPECT_TRUE(dropRef);
+  Frames(1);
+  EXPECT_FALSE(dropRef);
+  EXPECT_EQ(o->GetComponent<Recorder>(), keep);
+  EXPECT_EQ(o->Components().size(), 1u);
+  EXPECT_NE(std::find(journal.lines.begin(), journal.lines.end(), "drop.OnDestroyed"), journal.lines.end());
+  EXPECT_NE(std::find(journal.lines.begin(), journal.lines.end(), "keep.Tick"), journal.lines.end());
 }
 
 TEST_F(SceneTest, HandleOfAReusedSlotStaysEmpty) {

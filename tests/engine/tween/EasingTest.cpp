@@ -13,16 +13,16 @@ struct EaseCase {
 
 // Every curve starts at 0 and ends at 1 (punch returns to 0); the middle value tells the curves apart.
 const EaseCase CASES[] = {
-    {EaseType::InQuad, 0.25f},         {EaseType::OutQuad, 0.75f},        {EaseType::InOutQuad, 0.5f},
-    {EaseType::InCubic, 0.125f},       {EaseType::OutCubic, 0.875f},      {EaseType::InOutCubic, 0.5f},
-    {EaseType::InQuart, 0.0625f},      {EaseType::OutQuart, 0.9375f},     {EaseType::InOutQuart, 0.5f},
-    {EaseType::InQuint, 0.03125f},     {EaseType::OutQuint, 0.96875f},    {EaseType::InOutQuint, 0.5f},
-    {EaseType::InSine, 0.2928932f},    {EaseType::OutSine, 0.7071068f},   {EaseType::InOutSine, 0.5f},
-    {EaseType::InExpo, 0.03125f},      {EaseType::OutExpo, 0.96875f},     {EaseType::InOutExpo, 0.5f},
-    {EaseType::InCirc, 0.1339746f},    {EaseType::OutCirc, 0.8660254f},   {EaseType::InOutCirc, 0.5f},
-    {EaseType::Linear, 0.5f},          {EaseType::Spring, 1.0510f},       {EaseType::InBounce, 0.234375f},
-    {EaseType::OutBounce, 0.765625f},  {EaseType::InOutBounce, 0.5f},     {EaseType::InBack, -0.0876975f},
-    {EaseType::OutBack, 1.0876975f},   {EaseType::InOutBack, 0.5f},       {EaseType::InElastic, -0.015625f},
+    {EaseType::InQuad, 0.25f},         {EaseType::OutQuad, 0.75f},      {EaseType::InOutQuad, 0.5f},
+    {EaseType::InCubic, 0.125f},       {EaseType::OutCubic, 0.875f},    {EaseType::InOutCubic, 0.5f},
+    {EaseType::InQuart, 0.0625f},      {EaseType::OutQuart, 0.9375f},   {EaseType::InOutQuart, 0.5f},
+    {EaseType::InQuint, 0.03125f},     {EaseType::OutQuint, 0.96875f},  {EaseType::InOutQuint, 0.5f},
+    {EaseType::InSine, 0.2928932f},    {EaseType::OutSine, 0.7071068f}, {EaseType::InOutSine, 0.5f},
+    {EaseType::InExpo, 0.03125f},      {EaseType::OutExpo, 0.96875f},   {EaseType::InOutExpo, 0.5f},
+    {EaseType::InCirc, 0.1339746f},    {EaseType::OutCirc, 0.8660254f}, {EaseType::InOutCirc, 0.5f},
+    {EaseType::Linear, 0.5f},          {EaseType::Spring, 1.0510f},     {EaseType::InBounce, 0.234375f},
+    {EaseType::OutBounce, 0.765625f},  {EaseType::InOutBounce, 0.5f},   {EaseType::InBack, -0.0876975f},
+    {EaseType::OutBack, 1.0876975f},   {EaseType::InOutBack, 0.5f},     {EaseType::InElastic, -0.015625f},
     {EaseType::OutElastic, 1.015625f}, {EaseType::InOutElastic, 0.5f},
 };
 

@@ -44,11 +44,16 @@ TEST_F(TweenTest, DefaultsAreOneSecondOutExpoEndingExactlyAtToThenCompleting) {
 TEST_F(TweenTest, DelayHoldsTheFirstStepAndTimeZeroEndsInOneStep) {
   GameObject* o = scene.CreateObject("o");
   std::vector<float> delayed, instant;
-  tweens.Value(o, 0.0f, 1.0f, [&](float v) { delayed.push_back(v); }, 0.5f)
+  tweens
+      .Value(
+          o, 0.0f, 1.0f, [&](float v) { delayed.push_back(v); }, 0.5f)
       .SetDelay(0.25f)
       .SetEase(EaseType::Linear);
   bool done = false;
-  tweens.Value(o, 3.0f, 7.0f, [&](float v) { instant.push_back(v); }, 0.0f).OnComplete([&] { done = true; });
+  tweens
+      .Value(
+          o, 3.0f, 7.0f, [&](float v) { instant.push_back(v); }, 0.0f)
+      .OnComplete([&] { done = true; });
   Step(2);
   EXPECT_TRUE(delayed.empty());
   Step(1);  // 0.3 s: 0.05 s past the delay
@@ -66,7 +71,10 @@ TEST_F(TweenTest, StoppedTweensNeverComplete) {
   tweens.Value(o, 0.0f, 1.0f, nullptr, 0.3f).OnComplete([&] { completions += 10; });
   tweens.Value(o, Vec2{}, Vec2{1, 1}, nullptr, 0.3f).OnComplete([&] { completions += 100; });
   int otherSteps = 0;
-  tweens.Value(other, 0.0f, 1.0f, [&](float) { ++otherSteps; }, 0.3f).OnComplete([&] { completions += 1000; });
+  tweens
+      .Value(
+          other, 0.0f, 1.0f, [&](float) { ++otherSteps; }, 0.3f)
+      .OnComplete([&] { completions += 1000; });
   Step(1);
   single.Stop();
   EXPECT_FALSE(single.IsPlaying());
@@ -83,7 +91,10 @@ TEST_F(TweenTest, TweensRunWhileInactiveAndDieSilentlyWithTheirObject) {
   o->SetActive(false);
   std::vector<float> values;
   int completions = 0;
-  tweens.Value(o, 0.0f, 1.0f, [&](float v) { values.push_back(v); }, 0.5f).OnComplete([&] { ++completions; });
+  tweens
+      .Value(
+          o, 0.0f, 1.0f, [&](float v) { values.push_back(v); }, 0.5f)
+      .OnComplete([&] { ++completions; });
   Step(2);
   EXPECT_EQ(values.size(), 2u);
   scene.Destroy(o);
@@ -96,8 +107,15 @@ TEST_F(TweenTest, TweensRunWhileInactiveAndDieSilentlyWithTheirObject) {
 TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
   GameObject* o = scene.CreateObject("o");
   float scaled = -1.0f, real = -1.0f;
-  tweens.Value(o, 0.0f, 1.0f, [&](float v) { scaled = v; }, 0.2f).SetEase(EaseType::Linear);
-  tweens.Value(o, 0.0f, 1.0f, [&](float v) { real = v; }, 0.2f).SetEase(EaseType::Linear).SetRealTime(true);
+  tweens
+      .Value(
+          o, 0.0f, 1.0f, [&](float v) { scaled = v; }, 0.2f)
+      .SetEase(EaseType::Linear);
+  tweens
+      .Value(
+          o, 0.0f, 1.0f, [&](float v) { real = v; }, 0.2f)
+      .SetEase(EaseType::Linear)
+      .SetRealTime(true);
   Time::SetTimeScale(0.0f);
   Step(1);
   EXPECT_FLOAT_EQ(scaled, 0.0f);
@@ -109,7 +127,9 @@ TEST_F(TweenTest, PingPongLoopsRunBackAndEndAtTheStartValue) {
   GameObject* o = scene.CreateObject("o");
   std::vector<float> values;
   bool done = false;
-  tweens.Value(o, 0.0f, 1.0f, [&](float v) { values.push_back(v); }, 0.2f)
+  tweens
+      .Value(
+          o, 0.0f, 1.0f, [&](float v) { values.push_back(v); }, 0.2f)
       .SetEase(EaseType::Linear)
       .SetLoops(2, LoopType::PingPong)
       .OnComplete([&] { done = true; });
@@ -122,7 +142,9 @@ TEST_F(TweenTest, PingPongLoopsRunBackAndEndAtTheStartValue) {
   EXPECT_TRUE(done);
 
   values.clear();
-  auto endless = tweens.Value(o, 0.0f, 1.0f, [&](float v) { values.push_back(v); }, 0.1f)
+  auto endless = tweens
+                     .Value(
+                         o, 0.0f, 1.0f, [&](float v) { values.push_back(v); }, 0.1f)
                      .SetLoops(INFINITE_LOOPS, LoopType::PingPong);
   Step(50);
   EXPECT_EQ(values.size(), 50u);
@@ -161,10 +183,16 @@ TEST_F(TweenTest, SequencesPlayInOrderAndCanBeKilledOrRewound) {
   GameObject* o = scene.CreateObject("o");
   std::vector<std::string> log;
   float value = -1.0f;
-  auto first = tweens.Value(o, 0.0f, 1.0f, [&](float v) { value = v; }, 0.2f).SetEase(EaseType::Linear);
+  auto first = tweens
+                   .Value(
+                       o, 0.0f, 1.0f, [&](float v) { value = v; }, 0.2f)
+                   .SetEase(EaseType::Linear);
   auto sequence = tweens.Sequence(o);
   sequence.Append(first).AppendCallback([&] { log.push_back("between"); });
-  auto second = tweens.Value(o, 5.0f, 6.0f, [&](float v) { value = v; }, 0.2f).SetEase(EaseType::Linear);
+  auto second = tweens
+                    .Value(
+                        o, 5.0f, 6.0f, [&](float v) { value = v; }, 0.2f)
+                    .SetEase(EaseType::Linear);
   sequence.Append(second).OnComplete([&] { log.push_back("done"); });
   Step(2);
   EXPECT_EQ(value, 1.0f);
@@ -192,10 +220,14 @@ TEST_F(TweenTest, CallbacksMayStopAndStartTweensMidPass) {
   GameObject* o = scene.CreateObject("o");
   int started = 0;
   TweenHandle victim = tweens.Value(o, 0.0f, 1.0f, nullptr, 1.0f);
-  tweens.Value(o, 0.0f, 1.0f, [&](float) {
-    victim.Stop();
-    tweens.Value(o, 0.0f, 1.0f, [&](float) { ++started; }, 0.1f);
-  }, 0.1f);
+  tweens.Value(
+      o, 0.0f, 1.0f,
+      [&](float) {
+        victim.Stop();
+        tweens.Value(
+            o, 0.0f, 1.0f, [&](float) { ++started; }, 0.1f);
+      },
+      0.1f);
   // The victim was made first, so it also runs this frame; the new tween starts next frame.
   Step(1);
   EXPECT_FALSE(victim.IsPlaying());

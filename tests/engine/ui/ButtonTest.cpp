@@ -38,7 +38,7 @@ TEST_F(ButtonTest, ATapClicksOnceAndCodeCanRebindAndRaise) {
   Frames(3);
   EXPECT_EQ(clicks, 1);
   int rebound = 0;
-  button->onClick.Clear();
+  button->onClick.RemoveAllListeners();
   button->onClick.Connect([&] { ++rebound; });
   button->onClick.Raise();
   Tap({100, 0});

@@ -15,7 +15,8 @@ namespace {
 
 float Area(const std::vector<Vec2>& polygon) {
   float twice = 0.0f;
-  for (std::size_t i = 0; i < polygon.size(); ++i) twice += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    twice += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
   return std::fabs(twice) * 0.5f;
 }
 
@@ -33,8 +34,8 @@ TEST(ImageFillTest, FilledPartCoversTheAmount) {
     for (int origin = 0; origin < 4; ++origin)
       EXPECT_NEAR(Area(Image::FillPolygon(square, Image::FillMethod::Radial360, origin, amount, true)),
                   10000.0f * amount, 1.0f);
-    EXPECT_NEAR(Area(Image::FillPolygon(square, Image::FillMethod::Horizontal, 0, amount, true)), 10000.0f * amount,
-                1e-2f);
+    EXPECT_NEAR(Area(Image::FillPolygon(square, Image::FillMethod::Horizontal, 0, amount, true)),
+                10000.0f * amount, 1e-2f);
   }
   EXPECT_TRUE(Image::FillPolygon(square, Image::FillMethod::Vertical, 0, 0.0f, true).empty());
   // A quarter from the bottom, clockwise, is the lower-left quarter.

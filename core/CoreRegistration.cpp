@@ -1,0 +1,130 @@
+#include "core/CoreRegistration.h"
+
+#include "core/AudioController.h"
+#include "core/AudioLibrary.h"
+#include "core/BackManager.h"
+#include "core/GameModeDataManager.h"
+#include "core/GameProgress.h"
+#include "core/GetRawTranslatedText.h"
+#include "core/GetTranslatedText.h"
+#include "core/Globals.h"
+#include "core/HitAudioReciever.h"
+#include "core/HitAudioSender.h"
+#include "core/LanguageBasedSprite.h"
+#include "core/LanguageController.h"
+#include "core/PlaySound.h"
+#include "core/SoundController.h"
+#include "core/UserPreferences.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/UiSprite.h"
+
+namespace {
+
+void RegisterHolders(engine::ComponentRegistry& r) {
+  r.Register<Globals>("Globals")
+      .Field("UnlockAll", &Globals::UnlockAll)
+      .Field("applicationId", &Globals::applicationId)
+      .Field("rateAppPanelFirstAppearAfterLevel", &Globals::rateAppPanelFirstAppearAfterLevel)
+      .Field("rateAppPanelShowFrequency", &Globals::rateAppPanelShowFrequency)
+      .Field("RateAppsLimit", &Globals::RateAppsLimit)
+      .Field("showAdsFrequency", &Globals::showAdsFrequency)
+      .Field("restartAdsFrequency", &Globals::restartAdsFrequency)
+      .Field("showAdsFirstAppearAfterLevel", &Globals::showAdsFirstAppearAfterLevel)
+      .Field("AdDelay", &Globals::AdDelay)
+      .Field("showDiscountAdsAfter", &Globals::showDiscountAdsAfter)
+      .Field("showDiscountAdsRatio", &Globals::showDiscountAdsRatio)
+      .Field("shopPanelRatio", &Globals::shopPanelRatio)
+      .Field("shopPanelAfter", &Globals::shopPanelAfter)
+      .Field("gemsForInterstitialAd", &Globals::gemsForInterstitialAd)
+      .Field("gemsForRewardAd", &Globals::gemsForRewardAd)
+      .Operation("SetBulletsUse", &Globals::SetBulletsUse)
+      .Operation("SetUnlockAll", &Globals::SetUnlockAll)
+      .Operation("PrintLevel", &Globals::PrintLevel)
+      .Operation("AllowAds", &Globals::AllowAds)
+      .Operation("SetUIVisibility", &Globals::SetUIVisibility)
+      .Operation("OnRodoConsentWithhold", &Globals::OnRodoConsentWithhold);
+  r.Register<UserPreferences>("UserPreferences")
+      .Field("remoteSaveInterval", &UserPreferences::remoteSaveInterval)
+      .Field("playTimeSaveInterval", &UserPreferences::playTimeSaveInterval)
+      .Operation("Save", &UserPreferences::Save);
+  r.Register<GameModeDataManager>("GameModeDataManager");
+  r.Register<GameProgress>("GameProgress");
+  r.Register<LanguageController>("LanguageController");
+}
+
+void RegisterBackKey(engine::ComponentRegistry& r) {
+  r.Register<BackManager>("BackManager").Operation("InvokeBackAction", &BackManager::InvokeBackAction);
+  r.Register<BackActionListener>("BackActionListener")
+      .Field("onBackAction", &BackActionListener::onBackAction)
+      .Operation("OnBackAction", &BackActionListener::OnBackAction);
+  r.Register<BackActionCaller>("BackActionCaller")
+      .Operation("CallBackAction", &BackActionCaller::CallBackAction);
+}
+
+void RegisterAudio(engine::ComponentRegistry& r) {
+  r.Record<AudioLibrary>("AudioLibrary").Field("clips", &AudioLibrary::clips);
+  r.Register<AudioController>("AudioController")
+      .Field("lowPassFilter", &AudioController::lowPassFilter)
+      .Field("backgroundMusic", &AudioController::backgroundMusic)
+      .Field("buttonSound", &AudioController::buttonSound)
+      .Field("goldBarSound", &AudioController::goldBarSound)
+      .Field("upgradeSound", &AudioController::upgradeSound)
+      .Field("menuSnapshot", &AudioController::menuSnapshot)
+      .Field("gameSnapshot", &AudioController::gameSnapshot)
+      .Field("bossMusic", &AudioController::bossMusic)
+      .Field("musicClips", &AudioController::musicClips)
+      .Operation("SetStartingAudioValues", &AudioController::SetStartingAudioValues)
+      .Operation("ToggleEffectsAudio", &AudioController::ToggleEffectsAudio)
+      .Operation("ToggleMusicAudio", &AudioController::ToggleMusicAudio)
+      .Operation("MuteInGameSounds", &AudioController::MuteInGameSounds)
+      .Operation("PlayBackgroungMusic", &AudioController::PlayBackgroungMusic)
+      .Operation("StopBackgroungMusic", &AudioController::StopBackgroungMusic)
+      .Operation("PlayBossMusic", &AudioController::PlayBossMusic)
+      .Operation("TransitionToMenuSnapshoot", &AudioController::TransitionToMenuSnapshoot)
+      .Operation("TransitionToGameSnapshoot", &AudioController::TransitionToGameSnapshoot)
+      .Operation("PlayButtonSound", &AudioController::PlayButtonSound)
+      .Operation("PlayGoldBarCollected", &AudioController::PlayGoldBarCollected)
+      .Operation("PlayUpgradeSound", &AudioController::PlayUpgradeSound);
+  r.Register<PlaySound>("PlaySound")
+      .Field("audioSource", &PlaySound::audioSource)
+      .Field("playOnEnable", &PlaySound::playOnEnable)
+      .Operation("Play", &PlaySound::Play);
+  r.Register<HitAudioSender>("HitAudioSender")
+      .Field("hitVelocityTreshold", &HitAudioSender::hitVelocityTreshold)
+      .Field("layerIDs", &HitAudioSender::layerIDs);
+  r.Register<HitAudioReciever>("HitAudioReciever")
+      .Field("audioPool", &HitAudioReciever::audioPool)
+      .Field("playDelay", &HitAudioReciever::playDelay)
+      .Field("canPlaySound", &HitAudioReciever::canPlaySound)
+      .Operation("TryToPlaySound", &HitAudioReciever::TryToPlaySound);
+  r.Register<SoundController>("SoundController")
+      .Field("multipleScenes", &SoundController::multipleScenes)
+      .Operation("SetMultipleScenes", &SoundController::SetMultipleScenes)
+      .Operation("IfMultipleScenes", &SoundController::IfMultipleScenes);
+}
+
+void RegisterTexts(engine::ComponentRegistry& r) {
+  r.Record<LanguageBoundSprite>("LanguageBoundSprite")
+      .Field("sprite", &LanguageBoundSprite::sprite)
+      .Field("language", &LanguageBoundSprite::language);
+  r.Register<GetTranslatedText>("GetTranslatedText")
+      .Field("sectionName", &GetTranslatedText::sectionName)
+      .Field("withNewLines", &GetTranslatedText::withNewLines);
+  r.Register<GetRawTranslatedText>("GetRawTranslatedText")
+      .Field("sectionName", &GetRawTranslatedText::sectionName);
+  r.Register<LanguageBasedSprite>("LanguageBasedSprite")
+      .Field("image", &LanguageBasedSprite::image)
+      .Field("sprite_default", &LanguageBasedSprite::sprite_default)
+      .Field("sprites", &LanguageBasedSprite::sprites);
+}
+
+}  // namespace
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+  // One explicit list, in one place: a static library would drop self-registering statics.
+  RegisterHolders(registry);
+  RegisterBackKey(registry);
+  RegisterAudio(registry);
+  RegisterTexts(registry);
+}
