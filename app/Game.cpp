@@ -1,14 +1,129 @@
 #include "app/Game.h"
 
+#include "core/GameModeDataManager.h"
+#include "core/GameProgress.h"
+#include "core/GameplayeHelper.h"
+#include "core/Globals.h"
+#include "core/LoadingCanvasController.h"
+#include "core/LoadingRegistration.h"
+#include "core/LoadingSceneController.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/data/EngineRegistration.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AdMediationService.h"
+#include "engine/services/SimplePanel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "meta/skins/SkinsManager.h"
+#include "meta/skins/SkinsRegistration.h"
+#include "services/ads/AdsController.h"
+#include "services/ads/AdsRegistration.h"
+#include "services/ads/AppLovinAdsController.h"
+#include "services/analytics/AnalyticsServices.h"
+#include "services/analytics/YandexAnalyticsController.h"
+#include "services/consent/ConsentRegistration.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace Game {
+namespace {
 
-bool Start(engine::Scene& /*scene*/, const engine::LaunchOptions& /*options*/) {
-  return true;
+constexpr const char* BOOT_SCENE = "Boot";
+constexpr engine::Color MENU_BACKGROUND{0.14f, 0.17f, 0.26f, 1.0f};
+constexpr engine::Color ROOM_BACKGROUND{0.2f, 0.26f, 0.22f, 1.0f};
+constexpr engine::Color PLAY_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
+
+std::string LevelCaption() {
+  Globals* globals = Globals::instance();
+  if (!globals || !globals->gameData) return "No level selected";
+  const LevelData& level = globals->gameData->GetLevelData();
+  return "Level " + std::to_string(level.worldId) + "-" + std::to_string(level.levelId);
 }
 
-void Stop() {}
+// The menu scene until the menus are built: a way to start the next level.
+class MainMenuPlaceholder : public engine::Component {
+ public:
+  void OnCreate() override {
+    engine::SimplePanel::MakeRootCanvas(Object(), 0);
+    engine::SimplePanel::AddImage(Object(), "Background", {0, 0}, {1, 1}, MENU_BACKGROUND)->raycastTarget =
+        false;
+    engine::SimplePanel::AddText(Object(), "Title", {0.05f, 0.7f}, {0.95f, 0.82f}, "TUMBLESTRIKE", 110);
+    engine::SimplePanel::AddButton(Object(), "Play", {0.25f, 0.4f}, {0.75f, 0.48f}, "PLAY", PLAY_COLOR)
+        ->onClick.Connect(this, [] { PlayNextLevel(); });
+  }
+
+  static void PlayNextLevel() {
+    GameProgress* progress = GameProgress::instance();
+    GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
+    if (!standard || !GameplayeHelper::InitializeGameData(GameMode::Standard,
+                                                          standard->LastUnlockedLevel().absoluteLevelId))
+      return;
+    LoadingCanvasController::LoadScene(LoadingSceneController::GAME_ROOM_SCENE);
+  }
+};
+
+// The level scene until the game room is built: which level was chosen, and the way back.
+class GameRoomPlaceholder : public engine::Component {
+ public:
+  void OnCreate() override {
+    engine::SimplePanel::MakeRootCanvas(Object(), 0);
+    engine::SimplePanel::AddImage(Object(), "Background", {0, 0}, {1, 1}, ROOM_BACKGROUND)->raycastTarget =
+        false;
+    engine::SimplePanel::AddText(Object(), "Level", {0.05f, 0.7f}, {0.95f, 0.8f},
+                                 "Standard  " + LevelCaption(), 80);
+    engine::SimplePanel::AddButton(Object(), "Menu", {0.3f, 0.1f}, {0.7f, 0.16f}, "MENU",
+                                   {0.3f, 0.35f, 0.5f, 1.0f})
+        ->onClick.Connect(
+            this, [] { LoadingCanvasController::LoadScene(LoadingSceneController::MAIN_MENU_SCENE); });
+  }
+};
+
+void RegisterComponents() {
+  engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+  engine::RegisterEngineComponents(registry);
+  RegisterLoadingComponents(registry);
+  RegisterSkinsComponents(registry);
+  RegisterConsentComponents(registry);
+  RegisterAdsComponents(registry);
+  registry.Register<MainMenuPlaceholder>("MainMenuPlaceholder");
+  registry.Register<GameRoomPlaceholder>("GameRoomPlaceholder");
+}
+
+void ConnectServices() {
+  LoadingSceneController::services.startGameAnalytics = [] { GameAnalyticsService::Initialize(); };
+  LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::instance(); };
+  LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) {
+    UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
+  };
+  LoadingSceneController::services.initializeAdsAdapter = [] {
+    if (engine::Scene* scene = engine::Scene::Current())
+      if (auto* adapter = scene->FindObjectOfType<AppLovinAdsController>()) adapter->Initialize();
+  };
+  Globals::services.dismissBannerAd = [] {
+    if (AdsController* ads = AdsController::instance()) ads->DissmisBannerAd();
+  };
+  Globals::services.reconfigureAds = [](bool hasConsent) {
+    if (AdsController* ads = AdsController::instance()) ads->Reconfigure(hasConsent);
+  };
+  Skins::SkinsManager::reportSkinUnlock = [](const std::string& skinName, const std::string& unlockType) {
+    YandexAnalyticsController::SkinUnlock(skinName, unlockType);
+  };
+}
+
+}  // namespace
+
+bool Start(engine::Scene& scene, const engine::LaunchOptions& /*options*/) {
+  RegisterComponents();
+  engine::InstallDataLayer();
+  ConnectServices();
+  return engine::SceneManager::LoadSceneNow(scene, BOOT_SCENE);
+}
+
+void Stop() {
+  engine::AdMediationService::Shutdown();
+}
 
 bool QuitRequested() {
   return false;

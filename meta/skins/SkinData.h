@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Json.h"
+
+namespace Skins {
+
+// The sprite meshes that dress a character, by asset name.
+struct SkinAtlas {
+  std::vector<std::string> meshes;
+  // The first mesh of that name, or nothing.
+  const std::string* Find(const std::string& name) const;
+};
+
+// One skin of the list; `isUnlocked` is run-time state, worked out at start from the player record.
+class SkinData {
+ public:
+  std::string name;
+  std::string id;
+  std::string unlockedIcon;  // sprite paths
+  std::string shadowIcon;
+  std::string skinAtlas;  // resource path of its SkinAtlas, loaded only while the skin is worn
+  int price = 0;
+  bool isDefault = false;
+  bool isUnlocked = false;
+};
+
+// The designer list of skins (resource "SkinsList"), in the order of the outfits panel.
+class SkinsList {
+ public:
+  std::vector<SkinData> skinsData;
+
+  SkinData* Item(int id);
+  int Count() const { return static_cast<int>(skinsData.size()); }
+  SkinData* Find(const std::string& skinId);
+  bool Exists(const std::string& skinId) { return Find(skinId) != nullptr; }
+  SkinData* GetDefault();
+  std::vector<SkinData*> GetLockedSkins();
+  auto begin() { return skinsData.begin(); }
+  auto end() { return skinsData.end(); }
+};
+
+void FromJson(const engine::OrderedJson& j, SkinAtlas& atlas);
+void FromJson(const engine::OrderedJson& j, SkinData& skin);
+void FromJson(const engine::OrderedJson& j, SkinsList& list);
+
+}  // namespace Skins

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Observable.h"
+#include "core/Singleton.h"
+#include "services/ads/IAdsController.h"
+
+// Stamped at every show; tells whether the minimum interval since has passed.
+class AdsTimer {
+ public:
+  explicit AdsTimer(float delaySeconds) : delay(delaySeconds) {}
+  void Update();
+  bool IsReady() const;
+
+  float time = 0.0f;
+  float delay;
+};
+
+// The advertising front: every show request passes the process-wide advertising switches here, the
+// adapter's notices become class-wide events for panels, and the funnel goes to product analytics.
+class AdsController : public Singleton<AdsController> {
+ public:
+  static inline Observable::Event<> OnRewardedAdWatched;
+  static inline Observable::Event<> OnRewardedAdClosed;
+  static inline Observable::Event<> OnRewardedAdStarted;
+  static inline Observable::Event<> OnInterstitialAdClosed;
+  static inline Observable::Event<> OnInterstitialAdOpen;
+  static inline Observable::Event<> OnBannerReloaded;
+
+  engine::Ref<IAdsController> adsController;
+  std::string lastRewardedAdContext;
+  bool isBannerVisible = false;
+  std::vector<std::function<void()>> callOnMainThread;
+  AdsTimer adTimer{20.0f};
+
+  void OnCreate() override;
+  void Tick() override;
+
+  bool IsInitialized() const;
+  bool RewardedAdLoaded() const;
+  bool InterstitialAdLoaded() const;
+  bool IsAdTimerReady() const { return adTimer.IsReady(); }
+
+  void ShowInterstitialAd();
+  void ShowRewardedAd(const std::string& requestContext);
+  void ShowBannerAd();
+  void DissmisBannerAd();
+  void Reconfigure(bool state);
+
+  // Tests start each case from a fresh run.
+  static void ResetEventsForTests();
+
+ private:
+  void RewardedAdWatched();
+  void RewardedAdClosed();
+  void RewardedAdStarted();
+  void InterstitialAdClosed();
+  void BannerReloaded();
+  void BannerReloadedMainThread();
+};

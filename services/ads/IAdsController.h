@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Observable.h"
+
+// What the advertising front needs of an adapter over an ad-mediation service.
+class IAdsController {
+ public:
+  virtual ~IAdsController() = default;
+
+  virtual Observable::Subject<>& OnRewarededAdWatched() = 0;
+  virtual Observable::Subject<>& OnRewardedAdClosed() = 0;
+  virtual Observable::Subject<>& OnRewardedAdStarted() = 0;
+  virtual Observable::Subject<>& OnInterstitialAdClosed() = 0;
+  virtual Observable::Subject<>& OnBannerReloaded() = 0;
+  virtual bool InterstitialAdLoaded() const = 0;
+  virtual bool RewardedAdLoaded() const = 0;
+  virtual bool IsInitialized() const = 0;
+  virtual void Initialize() = 0;
+  virtual void Reconfigure(bool status) = 0;
+  virtual void ShowInterstitialAd() = 0;
+  virtual void ShowRewardedAd() = 0;
+  virtual void ShowBannerAd() = 0;
+  virtual void DissmisBannerAd() = 0;
+};
+
+// An adapter that shows nothing.
+class NullAdsController : public IAdsController {
+ public:
+  Observable::Subject<>& OnRewarededAdWatched() override { return rewardedWatched; }
+  Observable::Subject<>& OnRewardedAdClosed() override { return rewardedClosed; }
+  Observable::Subject<>& OnRewardedAdStarted() override { return rewardedStarted; }
+  Observable::Subject<>& OnInterstitialAdClosed() override { return interstitialClosed; }
+  Observable::Subject<>& OnBannerReloaded() override { return bannerReloaded; }
+  bool InterstitialAdLoaded() const override { return false; }
+  bool RewardedAdLoaded() const override { return false; }
+  bool IsInitialized() const override { return true; }
+  void Initialize() override {}
+  void Reconfigure(bool) override {}
+  void ShowInterstitialAd() override {}
+  void ShowRewardedAd() override {}
+  void ShowBannerAd() override {}
+  void DissmisBannerAd() override {}
+
+ private:
+  Observable::Subject<> rewardedWatched, rewardedClosed, rewardedStarted, interstitialClosed, bannerReloaded;
+};

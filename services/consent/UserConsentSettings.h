@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Json.h"
+
+// The consent module's settings asset (resource "UserConsentSettings").
+struct UserConsentSettings {
+  bool ignoreIosGDPR = false;
+  bool ignoreIosATT = false;
+  bool useCustomLocalizationForAndroidGDPR = false;
+  std::string termsLink;
+  std::string privacyLink;
+  bool setConsentEvenIfNotShown = false;
+  bool ignoreCountry = false;
+  std::vector<std::string> countryCodesForShowing;
+  std::string popupPrefab;  // template path of the pop-up
+
+  // True for an empty code (the country is unknown), else exactly when the list holds the code.
+  bool IsRequiredToShowForCountryCode(const std::string& countryCode) const;
+};
+
+void FromJson(const engine::OrderedJson& j, UserConsentSettings& settings);
