@@ -1,14 +1,18 @@
 #include "app/Game.h"
 
+#include <optional>
+#include <string>
+
+#include "core/CoreRegistration.h"
 #include "core/GameModeDataManager.h"
 #include "core/GameProgress.h"
 #include "core/GameplayeHelper.h"
 #include "core/Globals.h"
 #include "core/LoadingCanvasController.h"
-#include "core/LoadingRegistration.h"
 #include "core/LoadingSceneController.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/EngineRegistration.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -39,7 +43,8 @@ std::string LevelCaption() {
   Globals* globals = Globals::instance();
   if (!globals || !globals->gameData) return "No level selected";
   const LevelData& level = globals->gameData->GetLevelData();
-  return "Level " + std::to_string(level.worldId) + "-" + std::to_string(level.levelId);
+  return GameModeName(globals->gameData->Mode()) + "  Level " + std::to_string(level.worldId) + "-" +
+         std::to_string(level.levelId);
 }
 
 // The menu scene until the menus are built: a way to start the next level.
@@ -71,8 +76,7 @@ class GameRoomPlaceholder : public engine::Component {
     engine::SimplePanel::MakeRootCanvas(Object(), 0);
     engine::SimplePanel::AddImage(Object(), "Background", {0, 0}, {1, 1}, ROOM_BACKGROUND)->raycastTarget =
         false;
-    engine::SimplePanel::AddText(Object(), "Level", {0.05f, 0.7f}, {0.95f, 0.8f},
-                                 "Standard  " + LevelCaption(), 80);
+    engine::SimplePanel::AddText(Object(), "Level", {0.05f, 0.7f}, {0.95f, 0.8f}, LevelCaption(), 80);
     engine::SimplePanel::AddButton(Object(), "Menu", {0.3f, 0.1f}, {0.7f, 0.16f}, "MENU",
                                    {0.3f, 0.35f, 0.5f, 1.0f})
         ->onClick.Connect(
@@ -83,7 +87,7 @@ class GameRoomPlaceholder : public engine::Component {
 void RegisterComponents() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
   engine::RegisterEngineComponents(registry);
-  RegisterLoadingComponents(registry);
+  RegisterCoreComponents(registry);
   RegisterSkinsComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
@@ -112,12 +116,67 @@ void ConnectServices() {
   };
 }
 
+struct LevelRequest {
+  GameMode mode = GameMode::Non;
+  int world = 0;
+  int level = 0;
+};
+
+// "Gun:1:3": mode by name, world and level within the world, both from 1.
+std::optional<LevelRequest> ParseLevelRequest(const std::string& text) {
+  const auto first = text.find(':');
+  const auto second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  LevelRequest request;
+  const std::string mode = text.substr(0, first);
+  for (GameMode m : {GameMode::Standard, GameMode::Gun, GameMode::Grenades})
+    if (GameModeName(m) == mode) request.mode = m;
+  try {
+    std::size_t used = 0;
+    const std::string world = text.substr(first + 1, second - first - 1);
+    const std::string level = text.substr(second + 1);
+    request.world = std::stoi(world, &used);
+    if (used != world.size()) return std::nullopt;
+    request.level = std::stoi(level, &used);
+    if (used != level.size()) return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (request.mode == GameMode::Non) return std::nullopt;
+  return request;
+}
+
+bool StartRequestedLevel(const LevelRequest& request) {
+  const GameModeDataManager* catalogues = GameModeDataManager::instance();
+  const IGameModeData* catalogue = catalogues ? catalogues->GetGameModeData(request.mode) : nullptr;
+  if (!catalogue) return false;
+  for (const LevelData& level : catalogue->GetWorldLevels(request.world)) {
+    if (level.levelId != request.level) continue;
+    if (!GameplayeHelper::InitializeGameData(request.mode, level.absoluteLevelId)) return false;
+    LoadingCanvasController::LoadScene(LoadingSceneController::GAME_ROOM_SCENE);
+    return true;
+  }
+  engine::Log::Error("--play: " + GameModeName(request.mode) + " has no level " +
+                     std::to_string(request.level) + " in world " + std::to_string(request.world) +
+                     "; the boot goes on as usual");
+  return false;
+}
+
 }  // namespace
 
-bool Start(engine::Scene& scene, const engine::LaunchOptions& /*options*/) {
+bool Start(engine::Scene& scene, const engine::LaunchOptions& options) {
   RegisterComponents();
   engine::InstallDataLayer();
   ConnectServices();
+  if (!options.play.empty()) {
+    const auto request = ParseLevelRequest(options.play);
+    if (!request) {
+      engine::Log::Error("--play needs MODE:WORLD:LEVEL with a mode of Standard, Gun or Grenades, not \"" +
+                         options.play + "\"");
+      return false;
+    }
+    LoadingSceneController::services.startRequestedLevel = [r = *request] { return StartRequestedLevel(r); };
+  }
   return engine::SceneManager::LoadSceneNow(scene, BOOT_SCENE);
 }
 

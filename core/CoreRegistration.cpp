@@ -1,5 +1,7 @@
 #include "core/CoreRegistration.h"
 
+#include "core/LoadingRegistration.h"
+
 #include "core/AudioController.h"
 #include "core/AudioLibrary.h"
 #include "core/BackManager.h"
@@ -126,5 +128,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   RegisterHolders(registry);
   RegisterBackKey(registry);
   RegisterAudio(registry);
+  RegisterLoadingComponents(registry);
   RegisterTexts(registry);
 }

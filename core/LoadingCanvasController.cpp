@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/AudioController.h"
+#include "core/AudioIndividualPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
@@ -71,9 +73,9 @@ void LoadingCanvasController::OnCreate() {
   sceneChanged = SceneManager::ActiveSceneChanged().Connect(
       this, [this](const std::string&) { OnActiveSceneChanged(); });
   GetScene().DontDestroyOnLoad(&Object());
-  // The start-up volumes and the one-shot player belong to the audio hub, which is not built yet; the
-  // canvas lives for the run, so its own source outlives whoever started the sound.
-  if (AudioSource* sound = splashscreenSound.Get(); sound && sound->clip) sound->Play();
+  if (AudioController* audio = AudioController::instance()) audio->SetStartingAudioValues();
+  if (AudioSource* sound = splashscreenSound.Get(); sound && sound->clip)
+    AudioIndividualPlayer::CreateIndividualPlayer(sound);
   ShowCharacter(false);
 }
 

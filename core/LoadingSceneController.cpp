@@ -1,5 +1,7 @@
 #include "core/LoadingSceneController.h"
 
+#include "core/AudioController.h"
+
 #include "core/GameModeDataManager.h"
 #include "core/GameProgress.h"
 #include "core/GameplayeHelper.h"
@@ -57,12 +59,16 @@ void LoadingSceneController::OnConsentSettled() {
 }
 
 void LoadingSceneController::ContinueInit() {
+  if (services.startRequestedLevel && services.startRequestedLevel()) return;
   UserPreferences* preferences = UserPreferences::instance();
   if (!preferences || preferences->playerData.gameRuns != 1) {
     LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);
     return;
   }
-  // The menu mix and the background music wait for the audio hub.
+  if (AudioController* audio = AudioController::instance()) {
+    audio->TransitionToMenuSnapshoot();
+    audio->PlayBackgroungMusic();
+  }
   GameProgress* progress = GameProgress::instance();
   GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
   const auto level = standard ? GameplayeHelper::InitializeGameData(

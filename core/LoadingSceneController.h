@@ -21,6 +21,8 @@ class LoadingSceneController : public engine::Component {
     // Calls its argument once consent is settled.
     std::function<void(std::function<void()> onConfirmed)> handleConsent;
     std::function<void()> initializeAdsAdapter;
+    // A scripted run may ask for one level instead of the boot's usual end; true when it was started.
+    std::function<bool()> startRequestedLevel;
   };
   static inline Services services;
 

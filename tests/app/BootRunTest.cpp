@@ -67,6 +67,7 @@ TEST_F(BootRun, AFreshStartOpensTheFirstLevelAndTheNextTheMenu) {
   });
   const int port = geoIp.bind_to_any_port("127.0.0.1");
   std::thread serving([&geoIp] { geoIp.listen_after_bind(); });
+  while (!geoIp.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const std::string config = "--config consent.geoip_url=http://127.0.0.1:" + std::to_string(port) + "/";
 
   EXPECT_EQ(Run(config), "GameRoom\n");
@@ -92,6 +93,20 @@ TEST_F(BootRun, WithoutTheCountryThePlayerIsAskedAndTheAnswerIsKept) {
   EXPECT_EQ(Run("--input-script " + (dir / "accept.txt").string()), "MainMenu\n");
   EXPECT_EQ(Settings().value("cons", 0), 1);
   EXPECT_EQ(Run(""), "MainMenu\n") << "a stored answer is not asked again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BootRun, PlayOptionEndsTheBootInTheAskedLevel) {
+  std::ofstream(dir / "accept.txt") << "120 down 540 1452\n122 up 540 1452\n";
+  const std::string accept = "--input-script " + (dir / "accept.txt").string();
+  EXPECT_EQ(Run(accept), "GameRoom\n");
+  // A second start would open the menu; the option takes the run to the level instead.
+  EXPECT_EQ(Run("--play Gun:2:3"), "GameRoom\n");
+  EXPECT_EQ(Run("--play Gun:9:9"), "MainMenu\n") << "a level that does not exist leaves the usual end";
+  EXPECT_NE(ReadText(dir / "stderr.txt").find("--play: Gun has no level 9 in world 9"), std::string::npos);
 }
 
 }  // namespace
