@@ -54,26 +54,31 @@ std::optional<std::string> Unpad(std::string padded) {
 
 namespace crypto_detail {
 
-std::optional<std::string> DesCbcEncryptBlocks(std::string_view blocks, std::string_view key8,
-                                               std::string_view iv8) {
+namespace {
+std::optional<std::string> DesCbcBlocks(std::string_view blocks, std::string_view key8, std::string_view iv8,
+                                        bool encrypt) {
   if (!SizesFit(blocks, key8, iv8)) return std::nullopt;
   const des_ctx ctx = KeySchedule(key8);
   std::uint8_t iv[DES_BLOCK_SIZE];
   std::memcpy(iv, iv8.data(), DES_BLOCK_SIZE);
   std::string out(blocks.size(), '\0');
-  cbc_encrypt(&ctx, EncryptBlock, DES_BLOCK_SIZE, iv, blocks.size(), Bytes(out), Bytes(blocks));
+  if (encrypt) {
+    cbc_encrypt(&ctx, EncryptBlock, DES_BLOCK_SIZE, iv, blocks.size(), Bytes(out), Bytes(blocks));
+  } else {
+    cbc_decrypt(&ctx, DecryptBlock, DES_BLOCK_SIZE, iv, blocks.size(), Bytes(out), Bytes(blocks));
+  }
   return out;
+}
+}  // namespace
+
+std::optional<std::string> DesCbcEncryptBlocks(std::string_view blocks, std::string_view key8,
+                                               std::string_view iv8) {
+  return DesCbcBlocks(blocks, key8, iv8, true);
 }
 
 std::optional<std::string> DesCbcDecryptBlocks(std::string_view blocks, std::string_view key8,
                                                std::string_view iv8) {
-  if (!SizesFit(blocks, key8, iv8)) return std::nullopt;
-  const des_ctx ctx = KeySchedule(key8);
-  std::uint8_t iv[DES_BLOCK_SIZE];
-  std::memcpy(iv, iv8.data(), DES_BLOCK_SIZE);
-  std::string out(blocks.size(), '\0');
-  cbc_decrypt(&ctx, DecryptBlock, DES_BLOCK_SIZE, iv, blocks.size(), Bytes(out), Bytes(blocks));
-  return out;
+  return DesCbcBlocks(blocks, key8, iv8, false);
 }
 
 }  // namespace crypto_detail

@@ -5,17 +5,8 @@
 
 namespace engine {
 
-namespace {
-bool SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.fontSize == b.fontSize && a.bold == b.bold && a.color.r == b.color.r && a.color.g == b.color.g &&
-         a.color.b == b.color.b && a.alignment == b.alignment && a.wrap == b.wrap &&
-         a.richText == b.richText && a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit &&
-         a.minSize == b.minSize && a.maxSize == b.maxSize;
-}
-}  // namespace
-
 bool Text::CacheKey::operator==(const CacheKey& o) const {
-  return text == o.text && SameSettings(settings, o.settings) && width == o.width && height == o.height &&
+  return text == o.text && settings == o.settings && width == o.width && height == o.height &&
          scale == o.scale && sprites == o.sprites;
 }
 
@@ -38,16 +29,9 @@ void Text::ReleaseTexture() {
 
 TextSettings Text::Settings() const {
   TextSettings s;
-  s.fontSize = fontSize;
-  s.bold = bold;
+  static_cast<TextStyle&>(s) = *this;
+  // Alpha is applied when drawing, so it does not make a new texture.
   s.color = {color.r, color.g, color.b, 1.0f};
-  s.alignment = alignment;
-  s.wrap = wrap;
-  s.richText = richText;
-  s.lineSpacing = lineSpacing;
-  s.bestFit = bestFit;
-  s.minSize = minSize;
-  s.maxSize = maxSize;
   return s;
 }
 

@@ -15,18 +15,9 @@ class UiSprite;
 
 // A text in the element's rectangle: DejaVu Sans, aligned, wrapped, optionally sized to fit, with the
 // inline tags of TextLayout. `spriteAsset` holds the pictures that <sprite index="n"> shows.
-class Text : public Graphic {
+class Text : public Graphic, public TextStyle {
  public:
   std::string text;
-  int fontSize = 14;
-  bool bold = false;
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;
-  bool richText = true;
-  float lineSpacing = 1.0f;
-  bool bestFit = false;
-  int minSize = 10;
-  int maxSize = 40;
   std::vector<std::shared_ptr<UiSprite>> spriteAsset;
 
   Text();

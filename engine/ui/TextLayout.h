@@ -25,10 +25,10 @@ enum class TextAnchor {
   LowerRight
 };
 
-struct TextSettings {
+// How a text is set, apart from its colour (a text element takes that from its graphic).
+struct TextStyle {
   int fontSize = 14;
   bool bold = false;
-  Color color = Color::Black();
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;
   bool richText = true;
@@ -36,6 +36,12 @@ struct TextSettings {
   bool bestFit = false;
   int minSize = 10;
   int maxSize = 40;
+  bool operator==(const TextStyle&) const = default;
+};
+
+struct TextSettings : TextStyle {
+  Color color = Color::Black();
+  bool operator==(const TextSettings&) const = default;
 };
 
 // A stretch of text in one style, or one inline sprite.
