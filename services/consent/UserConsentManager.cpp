@@ -2,12 +2,12 @@
 
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/platform/HttpGetRequest.h"
 #include "engine/platform/KeyValueSettings.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RunConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/HttpGetRequest.h"
 #include "services/consent/GDPRWindowController.h"
 
 namespace {

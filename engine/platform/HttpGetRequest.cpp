@@ -1,4 +1,4 @@
-#include "engine/services/HttpGetRequest.h"
+#include "engine/platform/HttpGetRequest.h"
 
 #include <curl/curl.h>
 
