@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/DeathCause.h"
-#include "core/GameMode.h"
 #include "core/Observable.h"
-#include "core/SinglePlayerGameData.h"
+#include "core/levels/GameMode.h"
+#include "core/levels/SinglePlayerGameData.h"
 
 namespace engine {
 class GameObject;

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/routine/InvokeScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/InvokeScheduler.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

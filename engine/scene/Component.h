@@ -4,8 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/routine/Routine.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Time.h"
-#include "engine/routine/InvokeScheduler.h"
+#include "engine/scene/InvokeScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
-#include "engine/routine/InvokeScheduler.h"
+#include "engine/scene/InvokeScheduler.h"
 #include "engine/scene/SlotTables.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RoutineRunner.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {

@@ -15,9 +15,9 @@
 #include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/SimplePanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SimplePanel.h"
 #include "engine/ui/Text.h"
 
 namespace engine {

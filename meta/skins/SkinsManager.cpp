@@ -4,7 +4,7 @@
 
 #include "core/EngineExtensions.h"
 #include "core/GameActions.h"
-#include "core/UserPreferences.h"
+#include "core/save/UserPreferences.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"

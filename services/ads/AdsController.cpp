@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/GameActions.h"
-#include "core/Globals.h"
+#include "core/save/Globals.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "services/ads/AppLovinAdsController.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/UserPreferences.h"
+#include "core/save/UserPreferences.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "services/ads/AdsBuildSettings.h"

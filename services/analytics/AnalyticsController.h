@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/GameMode.h"
+#include "core/levels/GameMode.h"
 
 namespace CustomAnalytics {
 

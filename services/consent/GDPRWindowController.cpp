@@ -4,9 +4,9 @@
 
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
-#include "engine/services/SimplePanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SimplePanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprite.h"
 #include "services/consent/UnicodeToKruti.h"

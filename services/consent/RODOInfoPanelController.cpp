@@ -1,8 +1,8 @@
 #include "services/consent/RODOInfoPanelController.h"
 
-#include "core/BackManager.h"
-#include "core/Globals.h"
-#include "core/UserPreferences.h"
+#include "core/boot/BackManager.h"
+#include "core/save/Globals.h"
+#include "core/save/UserPreferences.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

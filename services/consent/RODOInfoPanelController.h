@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IBackAction.h"
+#include "core/boot/IBackAction.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 

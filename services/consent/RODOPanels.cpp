@@ -1,11 +1,11 @@
 #include "services/consent/RODOPanels.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/services/SimplePanel.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SimplePanel.h"
 #include "engine/ui/UiSprite.h"
 
 using namespace engine;

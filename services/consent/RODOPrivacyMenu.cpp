@@ -1,8 +1,8 @@
 #include "services/consent/RODOPrivacyMenu.h"
 
-#include "core/BackManager.h"
-#include "core/Globals.h"
-#include "core/UserPreferences.h"
+#include "core/boot/BackManager.h"
+#include "core/save/Globals.h"
+#include "core/save/UserPreferences.h"
 #include "engine/data/Template.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"

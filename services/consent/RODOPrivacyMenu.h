@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IBackAction.h"
+#include "core/boot/IBackAction.h"
 #include "engine/scene/Component.h"
 
 // The privacy menu: a link to the privacy policy and a way to withdraw the agreement. It is placed by

@@ -4,7 +4,7 @@
 #include <cwctype>
 #include <vector>
 
-#include "engine/services/Utf8.h"
+#include "engine/platform/Utf8.h"
 
 namespace {
 

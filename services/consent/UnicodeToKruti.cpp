@@ -1,6 +1,6 @@
 #include "services/consent/UnicodeToKruti.h"
 
-#include "engine/services/Utf8.h"
+#include "engine/platform/Utf8.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cwctype>
 #include <sstream>
 
+#include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
-#include "engine/services/ArabicShaper.h"
-#include "engine/services/Utf8.h"
+#include "engine/platform/Utf8.h"
 #include "services/consent/TextRtlConverter.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "core/DES.h"
-#include "core/UserPreferences.h"
+#include "core/save/DES.h"
+#include "core/save/UserPreferences.h"
 #include "engine/platform/Json.h"
 
 namespace fs = std::filesystem;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "CoreSceneFixture.h"
-#include "core/AudioController.h"
-#include "core/AudioIndividualPlayer.h"
-#include "core/HitAudioReciever.h"
-#include "core/HitAudioSender.h"
-#include "core/PlaySound.h"
-#include "core/VibrationController.h"
+#include "core/audio/AudioController.h"
+#include "core/audio/AudioIndividualPlayer.h"
+#include "core/audio/HitAudioReciever.h"
+#include "core/audio/HitAudioSender.h"
+#include "core/audio/PlaySound.h"
+#include "core/audio/VibrationController.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Haptics.h"

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "core/DES.h"
-#include "core/GameModeProgress.h"
-#include "core/LoadingCanvasController.h"
-#include "core/LoadingRegistration.h"
-#include "core/LoadingSceneController.h"
+#include "core/boot/LoadingCanvasController.h"
+#include "core/boot/LoadingRegistration.h"
+#include "core/boot/LoadingSceneController.h"
+#include "core/levels/GameModeProgress.h"
+#include "core/save/DES.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"

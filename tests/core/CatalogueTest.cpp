@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "core/GameModeData.h"
-#include "core/InfinityGameModeData.h"
+#include "core/levels/GameModeData.h"
+#include "core/levels/InfinityGameModeData.h"
 #include "engine/platform/PlatformTestSupport.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BackManager.h"
-#include "core/GameModeDataManager.h"
-#include "core/GameProgress.h"
-#include "core/Globals.h"
-#include "core/LanguageController.h"
-#include "core/UserPreferences.h"
+#include "core/boot/BackManager.h"
+#include "core/levels/GameModeDataManager.h"
+#include "core/levels/GameProgress.h"
+#include "core/save/Globals.h"
+#include "core/save/UserPreferences.h"
+#include "core/text/LanguageController.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/scene/SceneTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreSceneFixture.h"
-#include "core/Globals.h"
+#include "core/save/Globals.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"

@@ -2,7 +2,7 @@
 
 #include "CoreSceneFixture.h"
 #include "core/GameActions.h"
-#include "core/PlayerCurrency.h"
+#include "core/save/PlayerCurrency.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 

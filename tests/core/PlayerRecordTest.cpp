@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "ReferenceDes.h"
-#include "core/BuildSettings.h"
-#include "core/DES.h"
 #include "core/GameActions.h"
-#include "core/UserPreferences.h"
+#include "core/save/BuildSettings.h"
+#include "core/save/DES.h"
+#include "core/save/UserPreferences.h"
 #include "engine/platform/PlatformTestSupport.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "CoreSceneFixture.h"
 #include "ReferenceDes.h"
-#include "core/BuildSettings.h"
-#include "core/DES.h"
-#include "core/EncryptedFile.h"
-#include "core/GameplayeHelper.h"
-#include "core/Globals.h"
+#include "core/levels/GameplayeHelper.h"
+#include "core/save/BuildSettings.h"
+#include "core/save/DES.h"
+#include "core/save/EncryptedFile.h"
+#include "core/save/Globals.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/SerializableTimeSpan.h"
-#include "core/StringFormater.h"
+#include "core/save/SerializableTimeSpan.h"
+#include "core/text/StringFormater.h"
 
 namespace {
 

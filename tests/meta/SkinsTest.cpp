@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameActions.h"
-#include "core/UserPreferences.h"
+#include "core/save/UserPreferences.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "meta/skins/SkinsManager.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "core/BackManager.h"
-#include "core/Globals.h"
-#include "core/UserPreferences.h"
+#include "core/boot/BackManager.h"
+#include "core/save/Globals.h"
+#include "core/save/UserPreferences.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/EngineRegistration.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/render/Look.h"

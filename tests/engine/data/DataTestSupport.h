@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
-#include "engine/data/EngineRegistration.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "tests/engine/platform/PlatformTestSupport.h"

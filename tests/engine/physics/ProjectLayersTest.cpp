@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/data/EngineRegistration.h"
+#include "engine/Engine.h"
 #include "engine/data/Project.h"
 #include "engine/data/Template.h"
 #include "tests/engine/data/DataTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/routine/Routine.h"
+#include "engine/scene/Routine.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PlatformTestSupport.h"
-#include "engine/services/ArabicShaper.h"
-#include "engine/services/Utf8.h"
+#include "engine/platform/Utf8.h"
 #include "services/consent/TextRtlConverter.h"
 #include "services/consent/UnicodeToKruti.h"
 #include "services/consent/UserConsentLocalization.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/BackManager.h"
+#include "core/boot/BackManager.h"
 #include "engine/data/Template.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,0 +1,92 @@
+#include "core/boot/LoadingSceneController.h"
+
+#include "core/audio/AudioController.h"
+
+#include "core/boot/LoadingCanvasController.h"
+#include "core/levels/GameModeDataManager.h"
+#include "core/levels/GameProgress.h"
+#include "core/levels/GameplayeHelper.h"
+#include "core/save/Globals.h"
+#include "core/save/UserPreferences.h"
+#include "core/text/LanguageController.h"
+#include "engine/platform/Log.h"
+
+void LoadingSceneController::OnFirstFrame() {
+  StartRoutine(Boot());
+}
+
+engine::Routine LoadingSceneController::Boot() {
+  if (services.startGameAnalytics) services.startGameAnalytics();
+  // Made here with a new record; its own first frame, during the wait, reads the file.
+  UserPreferences* preferences = UserPreferences::instance();
+  co_await engine::WaitSeconds(FIRST_WAIT_SECONDS);
+  InitSingletons();
+  if (preferences) {
+    const engine::RoutineHandle initialization =
+        preferences->StartRoutine(preferences->InitializePlayerData());
+    if (preferences->IsRoutineRunning(initialization)) co_await engine::Join(initialization);
+  }
+  IncrementGamesRuns();
+  const engine::Ref<LoadingSceneController> self(this);
+  auto continuation = [self] {
+    if (LoadingSceneController* boot = self.Get()) boot->OnConsentSettled();
+  };
+  if (services.handleConsent) {
+    services.handleConsent(continuation);
+  } else {
+    continuation();
+  }
+}
+
+void LoadingSceneController::InitSingletons() {
+  Globals::instance();
+  LanguageController::instance();
+  if (services.createSkinsManager) services.createSkinsManager();
+  GameModeDataManager::instance();
+  GameProgress::instance();
+}
+
+void LoadingSceneController::IncrementGamesRuns() {
+  UserPreferences* preferences = UserPreferences::instance();
+  if (!preferences) return;
+  preferences->playerData.gameRuns += 1;
+  preferences->Save();
+}
+
+void LoadingSceneController::OnConsentSettled() {
+  if (services.initializeAdsAdapter) services.initializeAdsAdapter();
+  ContinueInit();
+}
+
+void LoadingSceneController::ContinueInit() {
+  if (services.startRequestedLevel && services.startRequestedLevel()) return;
+  UserPreferences* preferences = UserPreferences::instance();
+  if (!preferences || preferences->playerData.gameRuns != 1) {
+    LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);
+    return;
+  }
+  if (AudioController* audio = AudioController::instance()) {
+    audio->TransitionToMenuSnapshoot();
+    audio->PlayBackgroungMusic();
+  }
+  GameProgress* progress = GameProgress::instance();
+  GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
+  const auto level = standard ? GameplayeHelper::InitializeGameData(
+                                    GameMode::Standard, standard->LastUnlockedLevel().absoluteLevelId)
+                              : std::nullopt;
+  if (!level) {
+    engine::Log::Error("No Standard level to start the first run with: opening the menu");
+    LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);
+    return;
+  }
+  LoadingCanvasController::LoadScene(GAME_ROOM_SCENE);
+}
+
+engine::Routine LoadingSceneController::WaitForConsentWindow() {
+  const engine::Ref<UserPreferences> preferences(UserPreferences::instance());
+  co_await engine::WaitUntil([preferences] {
+    const UserPreferences* holder = preferences.Get();
+    return !holder || holder->playerData.RODOAccepted;
+  });
+  ContinueInit();
+}
