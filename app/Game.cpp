@@ -1,12 +1,11 @@
 #include "app/Game.h"
 
-#include <optional>
 #include <string>
 
+#include "app/LevelRequest.h"
 #include "core/CoreRegistration.h"
 #include "core/boot/LoadingCanvasController.h"
 #include "core/boot/LoadingSceneController.h"
-#include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameProgress.h"
 #include "core/levels/GameplayeHelper.h"
 #include "core/save/Globals.h"
@@ -116,49 +115,14 @@ void ConnectServices() {
   };
 }
 
-struct LevelRequest {
-  GameMode mode = GameMode::Non;
-  int world = 0;
-  int level = 0;
-};
-
-// "Gun:1:3": mode by name, world and level within the world, both from 1.
-std::optional<LevelRequest> ParseLevelRequest(const std::string& text) {
-  const auto first = text.find(':');
-  const auto second = first == std::string::npos ? first : text.find(':', first + 1);
-  if (second == std::string::npos) return std::nullopt;
-  LevelRequest request;
-  const std::string mode = text.substr(0, first);
-  for (GameMode m : {GameMode::Standard, GameMode::Gun, GameMode::Grenades})
-    if (GameModeName(m) == mode) request.mode = m;
-  try {
-    std::size_t used = 0;
-    const std::string world = text.substr(first + 1, second - first - 1);
-    const std::string level = text.substr(second + 1);
-    request.world = std::stoi(world, &used);
-    if (used != world.size()) return std::nullopt;
-    request.level = std::stoi(level, &used);
-    if (used != level.size()) return std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (request.mode == GameMode::Non) return std::nullopt;
-  return request;
-}
-
 bool StartRequestedLevel(const LevelRequest& request) {
-  const GameModeDataManager* catalogues = GameModeDataManager::instance();
-  const IGameModeData* catalogue = catalogues ? catalogues->GetGameModeData(request.mode) : nullptr;
-  if (!catalogue) return false;
-  for (const LevelData& level : catalogue->GetWorldLevels(request.world)) {
-    if (level.levelId != request.level) continue;
-    if (!GameplayeHelper::InitializeGameData(request.mode, level.absoluteLevelId)) return false;
+  if (GameplayeHelper::InitializeGameData(request.mode, request.absoluteLevelId)) {
     LoadingCanvasController::LoadScene(LoadingSceneController::GAME_ROOM_SCENE);
     return true;
   }
-  engine::Log::Error("--play: " + GameModeName(request.mode) + " has no level " +
-                     std::to_string(request.level) + " in world " + std::to_string(request.world) +
-                     "; the boot goes on as usual");
+  engine::Log::Error("--play: " + GameModeName(request.mode) + " level " +
+                     std::to_string(request.absoluteLevelId) +
+                     " could not be started; the boot goes on as usual");
   return false;
 }
 
@@ -168,11 +132,11 @@ bool Start(engine::Scene& scene, const engine::LaunchOptions& options) {
   RegisterComponents();
   engine::InstallDataLayer();
   ConnectServices();
-  if (!options.play.empty()) {
-    const auto request = ParseLevelRequest(options.play);
+  if (options.play) {
+    std::string error;
+    const auto request = FindRequestedLevel(*options.play, error);
     if (!request) {
-      engine::Log::Error("--play needs MODE:WORLD:LEVEL with a mode of Standard, Gun or Grenades, not \"" +
-                         options.play + "\"");
+      engine::Log::Error(error);
       return false;
     }
     LoadingSceneController::services.startRequestedLevel = [r = *request] { return StartRequestedLevel(r); };

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Application.h"
+#include "app/LevelRequest.h"
 
 int main(int argc, char** argv) {
   engine::LaunchOptions options;
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::fputs(engine::LaunchOptions::Usage(), stdout);
     return 0;
+  }
+  // A level that is not there is a bad argument like any other, found before a window opens.
+  if (options.play && !FindRequestedLevel(*options.play, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
   }
   Application app(std::move(options));
   if (!app.Start()) return 1;

@@ -116,44 +116,69 @@ void Input::Reset() {
   S().overUi = std::move(keep);
 }
 
+namespace {
+
+bool TooLarge(std::size_t bytes, const std::string& sourceName) {
+  if (bytes <= InputScript::MAX_BYTES) return false;
+  Log::Error("input script \"" + sourceName + "\" is larger than " +
+             std::to_string(InputScript::MAX_BYTES / (1024 * 1024)) + " MiB");
+  return true;
+}
+
+}  // namespace
+
 bool InputScript::Load(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
     Log::Error("input script \"" + path + "\" could not be read");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path);
+  // One byte past the cap tells a script that is too large without reading all of it.
+  std::string text(MAX_BYTES + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    Log::Error("input script \"" + path + "\" could not be read");
+    return false;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return Parse(text, path);
 }
 
 bool InputScript::Parse(const std::string& text, const std::string& sourceName) {
+  if (TooLarge(text.size(), sourceName)) return false;
   std::istringstream lines(text);
   std::string line;
   int number = 0;
   bool ok = true;
+  auto fail = [&](const std::string& what) {
+    Log::Error(sourceName + ":" + std::to_string(number) + ": " + what);
+    ok = false;
+  };
   while (std::getline(lines, line)) {
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::istringstream words(line);
     Line entry{};
     if (!(words >> entry.frame)) {
-      if (line.find_first_not_of(" \t\r") != std::string::npos) {
-        Log::Error(sourceName + ":" + std::to_string(number) + ": no frame number");
-        ok = false;
-      }
+      if (line.find_first_not_of(" \t\r") != std::string::npos) fail("no frame number");
+      continue;
+    }
+    if (entry.frame < 0) {
+      fail("frame " + std::to_string(entry.frame) + " is before the first frame, 0");
       continue;
     }
     words >> entry.kind;
     bool needsPosition = entry.kind == "down" || entry.kind == "move" || entry.kind == "up";
     if (needsPosition && !(words >> entry.position.x >> entry.position.y)) {
-      Log::Error(sourceName + ":" + std::to_string(number) + ": \"" + entry.kind + "\" needs X and Y");
-      ok = false;
+      fail("\"" + entry.kind + "\" needs X and Y");
       continue;
     }
     if (!needsPosition && entry.kind != "back" && entry.kind != "shake") {
-      Log::Error(sourceName + ":" + std::to_string(number) + ": unknown event \"" + entry.kind + "\"");
-      ok = false;
+      fail("unknown event \"" + entry.kind + "\"");
+      continue;
+    }
+    if (std::string extra; words >> extra) {
+      fail("\"" + extra + "\" after the end of the \"" + entry.kind + "\" event");
       continue;
     }
     events_.push_back(entry);

@@ -63,9 +63,13 @@ class Input {
 };
 
 // Timed input from a text file: "FRAME down X Y", "FRAME move X Y", "FRAME up X Y", "FRAME back";
-// '#' starts a comment. Frame numbers count from 0, the first frame of the run.
+// '#' starts a comment. Frame numbers count from 0, the first frame of the run. A line that is not one of
+// these is an error naming its line.
 class InputScript {
  public:
+  // A scripted run is a few hundred lines; anything near this is not an input script.
+  static constexpr std::size_t MAX_BYTES = 1024 * 1024;
+
   bool Load(const std::string& path);
   bool Parse(const std::string& text, const std::string& sourceName);
   // Queues the events of this frame.

@@ -7,12 +7,24 @@ namespace engine {
 namespace {
 
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+bool ParseNumber(std::string_view text, T& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc{} && end == text.data() + text.size();
 }
 
 }  // namespace
+
+std::optional<LaunchOptions::LevelChoice> LaunchOptions::ParseLevelChoice(std::string_view text) {
+  const size_t first = text.find(':');
+  const size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  LevelChoice choice;
+  choice.mode = std::string(text.substr(0, first));
+  if (choice.mode.empty() || !ParseNumber(text.substr(first + 1, second - first - 1), choice.world) ||
+      !ParseNumber(text.substr(second + 1), choice.level) || choice.world < 1 || choice.level < 1)
+    return std::nullopt;
+  return choice;
+}
 
 const char* LaunchOptions::Usage() {
   return "usage: tumblestrike [options]\n"
@@ -85,8 +97,14 @@ bool LaunchOptions::Parse(int argc, const char* const* argv, LaunchOptions& o, s
       if (!value(o.inputScript)) return false;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir)) return false;
+      // An empty folder name would quietly mean the player's own data folder.
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder, not an empty name";
+        return false;
+      }
     } else if (arg == "--play") {
-      if (!value(o.play)) return false;
+      if (!value(v)) return false;
+      o.play = v;
     } else if (arg == "--lang") {
       if (!value(o.language)) return false;
     } else if (arg == "--config") {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,13 +17,22 @@ struct LaunchOptions {
   std::string dataDir;
   bool offline = false;
   std::optional<unsigned> seed;
-  std::string play;                 // MODE:WORLD:LEVEL
+  std::optional<std::string> play;  // MODE:WORLD:LEVEL
   std::vector<std::string> config;  // KEY=VALUE
   std::string language;
   int safeTop = 0;
   int screenWidth = 540;
   int screenHeight = 960;
   bool help = false;
+
+  // The parts of a --play text "MODE:WORLD:LEVEL"; world and level are whole numbers from 1. Whether the
+  // level exists is for the game to say.
+  struct LevelChoice {
+    std::string mode;
+    int world = 0;
+    int level = 0;
+  };
+  static std::optional<LevelChoice> ParseLevelChoice(std::string_view text);
 
   // Fills the options; false with a message in `error` on a bad argument.
   static bool Parse(int argc, const char* const* argv, LaunchOptions& out, std::string& error);

@@ -8,7 +8,8 @@ namespace engine {
 
 // Settings of the build or the run, by key "section.name" (lower case): a default registered by code,
 // overridden by config.ini in the data folder ("[section]" "name=value"), overridden by --config KEY=VALUE.
-// Keys compare without regard to case. Safe to read from any thread.
+// Keys compare without regard to case. Safe to read from any thread. A key the game reads is listed with
+// the kind of its value in RunConfig.cpp: the file and the command line are checked against that list.
 class RunConfig {
  public:
   static constexpr const char* FILE_NAME = "config.ini";
@@ -24,10 +25,12 @@ class RunConfig {
   static void RegisterDefault(std::string_view key, std::string_view value);
   // The command line and tests.
   static void Set(std::string_view key, std::string_view value);
-  // "KEY=VALUE" of --config; false when there is no '=' or no key.
+  // "KEY=VALUE" of --config; false when there is no '=' or no key. An unknown key is kept with a warning;
+  // a value of the wrong kind is dropped with a warning.
   static bool SetFromArgument(std::string_view keyEqualsValue);
-  // Replaces what an earlier file gave; an absent file gives nothing. A relative path is taken inside
-  // the data folder.
+  // Replaces what an earlier file gave; an absent file gives nothing, an unreadable one an error in the
+  // log. Keys and values are checked as for SetFromArgument. A relative path is taken inside the data
+  // folder.
   static void LoadFile(const std::filesystem::path& file);
   // Defaults, file and set values all go.
   static void Clear();

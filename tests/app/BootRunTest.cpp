@@ -105,8 +105,6 @@ TEST_F(BootRun, PlayOptionEndsTheBootInTheAskedLevel) {
   EXPECT_EQ(Run(accept), "GameRoom\n");
   // A second start would open the menu; the option takes the run to the level instead.
   EXPECT_EQ(Run("--play Gun:2:3"), "GameRoom\n");
-  EXPECT_EQ(Run("--play Gun:9:9"), "MainMenu\n") << "a level that does not exist leaves the usual end";
-  EXPECT_NE(ReadText(dir / "stderr.txt").find("--play: Gun has no level 9 in world 9"), std::string::npos);
 }
 
 }  // namespace

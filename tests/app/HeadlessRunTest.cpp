@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,14 +39,23 @@ class HeadlessRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  int Run(const std::string& args) {
-    std::string command = std::string(TS_GAME_EXE) + " --headless --data-dir " + (dir / "data").string() + " " +
-                          args + " >" + (dir / "stdout.txt").string() + " 2>" + (dir / "stderr.txt").string();
+  // `environment` goes before the command: "NAME=value ...".
+  int Run(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(TS_GAME_EXE) + " --headless --data-dir " +
+                          (dir / "data").string() + " " + args + " >" + (dir / "stdout.txt").string() +
+                          " 2>" + (dir / "stderr.txt").string();
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   fs::path dir;
 };
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 TEST_F(HeadlessRunTest, SixtyFramesWriteAPortraitScreenshot) {
   fs::path shot = dir / "out.png";
@@ -63,6 +74,68 @@ TEST_F(HeadlessRunTest, AScreenshotFrameBeyondTheRunFails) {
 TEST_F(HeadlessRunTest, BadOptionsExitWithUsage) {
   EXPECT_EQ(Run("--frames many"), 2);
   EXPECT_EQ(Run("--no-such-option"), 2);
+}
+
+TEST_F(HeadlessRunTest, AnEmptyDataFolderNameIsRefusedAndThePlayersFolderLeftAlone) {
+  const fs::path home = dir / "home";
+  EXPECT_EQ(
+      Run("--frames 1 --data-dir ''", "HOME=" + home.string() + " XDG_DATA_HOME=" + (home / "xdg").string()),
+      2);
+  EXPECT_NE(ReadText(dir / "stderr.txt").find("--data-dir needs a folder"), std::string::npos);
+  EXPECT_FALSE(fs::exists(home));
+}
+
+TEST_F(HeadlessRunTest, UnknownSettingsAndValuesOfTheWrongKindAreNamed) {
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "config.ini") << "[net]\nreachable = maybe\n[ui]\nsafe_tpo = 3\n";
+  ASSERT_EQ(Run("--frames 1 --config ads.fill=abc --config ads.fil=1"), 0);
+  const std::string errors = ReadText(dir / "stderr.txt");
+  for (const std::string& warning :
+       {std::string("warning: --config: setting \"ads.fill\" needs a number, not \"abc\""),
+        std::string("warning: --config: unknown setting \"ads.fil\""),
+        (dir / "data" / "config.ini").string() + ": setting \"net.reachable\" needs true or false",
+        (dir / "data" / "config.ini").string() + ": unknown setting \"ui.safe_tpo\""})
+    EXPECT_NE(errors.find(warning), std::string::npos) << warning << "\n" << errors;
+}
+
+// Mode catalogues of a made-up game, so the listing is known.
+void WriteCatalogue(const fs::path& root, const std::string& mode, int number, const std::string& type,
+                    const std::vector<int>& levelsPerWorld) {
+  std::string worlds;
+  int absolute = 0;
+  for (size_t w = 0; w < levelsPerWorld.size(); ++w) {
+    std::string levels;
+    for (int l = 1; l <= levelsPerWorld[w]; ++l)
+      levels += (l > 1 ? "," : "") + std::string("{\"worldId\":") + std::to_string(w + 1) +
+                ",\"levelId\":" + std::to_string(l) + ",\"absoluteLevelId\":" + std::to_string(++absolute) +
+                "}";
+    worlds += (w > 0 ? "," : "") + std::string("{\"worldId\":") + std::to_string(w + 1) + ",\"levels\":[" +
+              levels + "]}";
+  }
+  fs::create_directories(root / "Resources" / "GameModes");
+  std::ofstream(root / "Resources" / "GameModes" / (mode + ".json"))
+      << "{\"type\":\"" << type << "\",\"gameMode\":" << number << ",\"worldsData\":[" << worlds << "]}";
+}
+
+TEST_F(HeadlessRunTest, EveryBadPlayEndsWithTheListOfLevels) {
+  const fs::path data = dir / "game";
+  WriteCatalogue(data, "Standard", 1, "GameModeData", {3, 3, 2});
+  WriteCatalogue(data, "Gun", 2, "GameModeData", {1});
+  WriteCatalogue(data, "Grenades", 3, "InfinityGameModeData", {});
+  const std::string listing =
+      "names no level: give MODE:WORLD:LEVEL, one of\n"
+      "  Standard: worlds 1-2 with 3 levels each, world 3 with 2 levels\n"
+      "  Gun: world 1 with 1 level\n"
+      "  Grenades: worlds 1-2147483547 with 3 levels each\n";
+  const char* bad[] = {
+      "Gun:1:2", "Gun:2:1",    "Standard:3:3", "Grenades:2147483548:1", "Gun:x:1", "Gun:1", "",
+      "gun:1:1", "Rocket:1:1", "Gun:1:1:1"};
+  for (const char* play : bad) {
+    EXPECT_EQ(Run("--frames 1 --play '" + std::string(play) + "'", "TUMBLESTRIKE_DATA=" + data.string()), 2)
+        << play;
+    EXPECT_EQ(ReadText(dir / "stderr.txt"), "--play \"" + std::string(play) + "\" " + listing) << play;
+    EXPECT_EQ(ReadText(dir / "stdout.txt"), "") << play;
+  }
 }
 
 }  // namespace

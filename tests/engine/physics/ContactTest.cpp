@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/CaseNames.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 using namespace engine;
@@ -112,7 +113,8 @@ TEST_P(DestroyInHandler, BodyIsGoneNextStepWithoutAbort) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DestroyInHandler,
                          ::testing::Values(Doomed::BallNowByGround, Doomed::GroundNowByBall,
-                                           Doomed::BallLaterByBall));
+                                           Doomed::BallLaterByBall),
+                         tests::InOrder({"BallNowByGround", "GroundNowByBall", "BallLaterByBall"}));
 
 TEST_F(ContactTest, DisablingEndsAtTheNextDispatchAndVanishedRecordsAreSkipped) {
   GameObject* ground = Wall("Ground", {0, 0}, {10, 1});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/platform/LaunchOptions.h"
@@ -16,10 +18,18 @@ bool ParseArgs(std::vector<const char*> args, LaunchOptions& out, std::string& e
 TEST(LaunchOptionsTest, ReadsEveryOption) {
   LaunchOptions o;
   std::string error;
-  ASSERT_TRUE(ParseArgs({"--headless", "--frames", "60", "--screenshot", "a.png", "--screenshot-at", "30",
-                         "--input-script", "s.txt", "--data-dir", "/tmp/d", "--offline", "--seed", "7", "--play",
-                         "Gun:1:3", "--config", "ads.fill=0.5", "--config", "net.reachable=false", "--screen",
-                         "1080x1920", "--safe-top", "80"},
+  ASSERT_TRUE(ParseArgs({"--headless", "--frames",
+                         "60",         "--screenshot",
+                         "a.png",      "--screenshot-at",
+                         "30",         "--input-script",
+                         "s.txt",      "--data-dir",
+                         "/tmp/d",     "--offline",
+                         "--seed",     "7",
+                         "--play",     "Gun:1:3",
+                         "--config",   "ads.fill=0.5",
+                         "--config",   "net.reachable=false",
+                         "--screen",   "1080x1920",
+                         "--safe-top", "80"},
                         o, error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -30,7 +40,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_TRUE(o.offline);
   EXPECT_EQ(*o.seed, 7u);
-  EXPECT_EQ(o.play, "Gun:1:3");
+  EXPECT_EQ(o.play.value_or("none"), "Gun:1:3");
   EXPECT_EQ(o.config, (std::vector<std::string>{"ads.fill=0.5", "net.reachable=false"}));
   EXPECT_EQ(o.screenWidth, 1080);
   EXPECT_EQ(o.screenHeight, 1920);
@@ -39,14 +49,54 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
 
 TEST(LaunchOptionsTest, RejectsBadValues) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "abc"},     {"--screen", "540"},
-      {"--screen", "0x0"}, {"--config", "novalue"}, {"--safe-top", "-3"}, {"--what"},
+      {"--frames"},        {"--frames", "-1"},  {"--frames", "12x"},     {"--seed", "abc"},
+      {"--screen", "540"}, {"--screen", "0x0"}, {"--config", "novalue"}, {"--safe-top", "-3"},
+      {"--what"},          {"--data-dir", ""},
   };
   for (const auto& args : bad) {
     LaunchOptions o;
     std::string error;
     EXPECT_FALSE(ParseArgs(args, o, error)) << args[0];
     EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(LaunchOptionsTest, AnEmptyPlayTextIsKeptForTheGameToRefuse) {
+  LaunchOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseArgs({"--play", ""}, o, error)) << error;
+  EXPECT_EQ(o.play.value_or("none"), "");
+  LaunchOptions none;
+  ASSERT_TRUE(ParseArgs({"--headless"}, none, error)) << error;
+  EXPECT_FALSE(none.play.has_value());
+}
+
+TEST(LaunchOptionsTest, LevelChoiceIsAModeAndTwoWholeNumbersFromOne) {
+  const std::pair<const char*, std::optional<LaunchOptions::LevelChoice>> cases[] = {
+      {"Gun:1:3", LaunchOptions::LevelChoice{"Gun", 1, 3}},
+      {"Grenades:12:07", LaunchOptions::LevelChoice{"Grenades", 12, 7}},
+      {"Nothing:2:2", LaunchOptions::LevelChoice{"Nothing", 2, 2}},  // the mode is the game's to check
+      {"Gun:1", std::nullopt},
+      {"Gun", std::nullopt},
+      {"", std::nullopt},
+      {":1:3", std::nullopt},
+      {"Gun::3", std::nullopt},
+      {"Gun:1:", std::nullopt},
+      {"Gun:0:3", std::nullopt},
+      {"Gun:1:-3", std::nullopt},
+      {"Gun:+1:3", std::nullopt},
+      {"Gun: 1:3", std::nullopt},
+      {"Gun:1:3x", std::nullopt},
+      {"Gun:1:3:4", std::nullopt},
+      {"Gun:99999999999:1", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto choice = LaunchOptions::ParseLevelChoice(text);
+    ASSERT_EQ(choice.has_value(), expected.has_value()) << text;
+    if (!choice) continue;
+    EXPECT_EQ(choice->mode, expected->mode) << text;
+    EXPECT_EQ(choice->world, expected->world) << text;
+    EXPECT_EQ(choice->level, expected->level) << text;
   }
 }
 

@@ -1,6 +1,12 @@
 #include "engine/platform/RunConfig.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "PlatformTestSupport.h"
 
@@ -71,6 +77,105 @@ TEST_F(RunConfigTest, NumbersAndSwitches) {
       EXPECT_EQ(RunConfig::GetBool("k.b", value == 0), value == 1) << text;
     }
   }
+}
+
+// Each case is one setting given once; `warning` is what the log must say, or empty for nothing.
+struct SettingCase {
+  const char* key;
+  const char* value;
+  const char* warning;
+  const char* read;  // what Get gives afterwards, over the default "default"
+};
+
+constexpr SettingCase SETTING_CASES[] = {
+    {"ads.fill", "0.25", "", "0.25"},
+    {"ads.fill", "abc", "setting \"ads.fill\" needs a number, not \"abc\"; the value is ignored", "default"},
+    {"ui.safe_top", "12px", "setting \"ui.safe_top\" needs a number, not \"12px\"; the value is ignored",
+     "default"},
+    {"ads.delay_s", "", "", ""},
+    {"net.reachable", "off", "", "off"},
+    {"net.reachable", "maybe",
+     "setting \"net.reachable\" needs true or false, not \"maybe\"; the value is ignored", "default"},
+    {"consent.geoip_url", "not a url at all", "", "not a url at all"},
+    {"ads.fil", "0.5", "unknown setting \"ads.fil\"", "0.5"},
+    {"adsfill", "1", "unknown setting \"adsfill\"", "1"},
+};
+
+TEST_F(RunConfigTest, CommandLineNamesUnknownKeysAndDropsValuesOfTheWrongKind) {
+  for (const SettingCase& c : SETTING_CASES) {
+    RunConfig::Clear();
+    RunConfig::RegisterDefault(c.key, "default");
+    test::LogCapture log;
+    // The key's case is the user's; the check is not.
+    std::string key = c.key;
+    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    EXPECT_TRUE(RunConfig::SetFromArgument(key + "=" + c.value)) << c.key;
+    if (*c.warning) {
+      ASSERT_EQ(log.lines.size(), 1u) << c.key << "=" << c.value;
+      EXPECT_EQ(log.lines[0].first, LogLevel::Warning);
+      EXPECT_EQ(log.lines[0].second, std::string("--config: ") + c.warning) << c.key;
+    } else {
+      EXPECT_TRUE(log.lines.empty()) << c.key << "=" << c.value << ": " << log.lines[0].second;
+    }
+    EXPECT_EQ(RunConfig::Get(c.key), c.read) << c.key << "=" << c.value;
+  }
+}
+
+TEST_F(RunConfigTest, FileNamesUnknownKeysAndDropsValuesOfTheWrongKind) {
+  for (const SettingCase& c : SETTING_CASES) {
+    RunConfig::Clear();
+    RunConfig::RegisterDefault(c.key, "default");
+    const std::string key = c.key;
+    const size_t dot = key.find('.');
+    const std::string text = dot == std::string::npos ? key + " = " + c.value + "\n"
+                                                      : "[" + key.substr(0, dot) + "]\n" +
+                                                            key.substr(dot + 1) + " = " + c.value + "\n";
+    test::WriteText(folder.path / RunConfig::FILE_NAME, text);
+    test::LogCapture log;
+    RunConfig::LoadFile(RunConfig::FILE_NAME);
+    if (*c.warning) {
+      ASSERT_EQ(log.lines.size(), 1u) << text;
+      EXPECT_EQ(log.lines[0].first, LogLevel::Warning);
+      EXPECT_EQ(log.lines[0].second, (folder.path / RunConfig::FILE_NAME).string() + ": " + c.warning)
+          << text;
+    } else {
+      EXPECT_TRUE(log.lines.empty()) << text << log.lines[0].second;
+    }
+    EXPECT_EQ(RunConfig::Get(c.key), c.read) << text;
+  }
+}
+
+TEST_F(RunConfigTest, AWrongValueOnTheCommandLineLeavesTheFilesValue) {
+  test::WriteText(folder.path / RunConfig::FILE_NAME, "[ads]\nfill = 0.25\n");
+  test::LogCapture log;
+  RunConfig::LoadFile(RunConfig::FILE_NAME);
+  RunConfig::SetFromArgument("ads.fill=a quarter");
+  EXPECT_EQ(RunConfig::GetFloat("ads.fill", 1.0f), 0.25f);
+  EXPECT_TRUE(log.Mentions("\"ads.fill\""));
+}
+
+TEST_F(RunConfigTest, AFileThatIsThereButCannotBeReadIsLogged) {
+  const std::filesystem::path file = folder.path / RunConfig::FILE_NAME;
+  std::vector<std::string> kinds = {"folder", "link to itself"};
+  if (::geteuid() != 0) kinds.push_back("no read permission");  // the superuser reads anything
+  for (const std::string& kind : kinds) {
+    std::filesystem::remove_all(file);
+    if (kind == "folder") std::filesystem::create_directory(file);
+    if (kind == "link to itself") std::filesystem::create_symlink(file, file);
+    if (kind == "no read permission") {
+      test::WriteText(file, "[ads]\nfill = 0\n");
+      std::filesystem::permissions(file, std::filesystem::perms::none);
+    }
+    test::LogCapture log;
+    RunConfig::LoadFile(RunConfig::FILE_NAME);
+    EXPECT_TRUE(log.Mentions(file.string() + " is there but could not be read: its settings are not used"))
+        << kind;
+    EXPECT_FALSE(RunConfig::Has("ads.fill")) << kind;
+  }
+  std::filesystem::remove_all(file);
+  test::LogCapture log;
+  RunConfig::LoadFile(RunConfig::FILE_NAME);
+  EXPECT_TRUE(log.lines.empty()) << "an absent file is the usual case";
 }
 
 }  // namespace

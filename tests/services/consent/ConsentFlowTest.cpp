@@ -5,6 +5,7 @@
 #include "engine/platform/RunConfig.h"
 #include "engine/ui/Text.h"
 #include "services/consent/GDPRWindowController.h"
+#include "tests/CaseNames.h"
 #include "tests/services/ServicesTestSupport.h"
 
 using namespace servicestest;
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountryCase{"ListedWithConsent", R"({"country_code":"PL"})", true, false},
                       CountryCase{"NoCode", R"({"country":"nowhere"})", false, true},
                       CountryCase{"NotJson", "<html>busy</html>", false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tests::ByName());
 
 struct FailureCase {
   const char* name;
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, CountryQueryFails,
                                            FailureCase{"TimeOutWithConsent", true, true},
                                            FailureCase{"NoAddress", false, false},
                                            FailureCase{"NoAddressWithConsent", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         tests::ByName());
 
 TEST_F(ConsentFlow, AnAddressThatIsNotHttpIsNeverFetched) {
   engine::RunConfig::Set("consent.geoip_url", "file:///etc/passwd");

@@ -7,6 +7,7 @@
 #include "services/consent/TextRtlConverter.h"
 #include "services/consent/UnicodeToKruti.h"
 #include "services/consent/UserConsentLocalization.h"
+#include "tests/CaseNames.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"SameLanguage", "pt-AO", {"en-US", "pt-PT", "pt-BR"}, "pt-ao", "pt-PT", false},
         LocaleCase{"English", "de-DE", {"pl-PL", "en-US"}, "en-US", "en-US", true},
         LocaleCase{"ThreeParts", "zh-Hant-TW", {"en-US", "zh-Hant"}, "zh-hant", "zh-Hant", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    tests::ByName());
 
 TEST(TextRtlConverter, SwitchRtlReversesTheCharacters) {
   EXPECT_EQ(TextRtlConverter::SwitchRTL("ab cd"), "dc ba");
