@@ -98,8 +98,8 @@ bool CheckSetting(std::string_view source, const std::string& key, std::string_v
     return true;
   }
   // Empty stands for the reader's own default.
-  const char* needs = nullptr;
   if (Trim(value).empty()) return true;
+  const char* needs = nullptr;
   if (known->kind == Kind::Number && !NumberOf(value)) needs = "a number";
   if (known->kind == Kind::Switch && !SwitchOf(value)) needs = "true or false";
   if (!needs) return true;
