@@ -3,10 +3,13 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "engine/platform/Ini.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
@@ -55,6 +58,22 @@ Layer LayerOf(const IniFile& ini) {
   return layer;
 }
 
+// Nothing unless the whole text is one number (NaN and the infinities count as numbers here).
+std::optional<float> ParseFloat(const std::string& text) {
+  // from_chars ignores the C locale, which may want a decimal comma.
+  float value = 0.0f;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
 }  // namespace
 
 std::string RunConfig::Get(std::string_view key, std::string_view defaultValue) {
@@ -71,12 +90,19 @@ bool RunConfig::Has(std::string_view key) {
 float RunConfig::GetFloat(std::string_view key, float defaultValue) {
   const std::string text(Trim(Get(key)));
   if (text.empty()) return defaultValue;
-  // from_chars ignores the C locale, which may want a decimal comma.
-  float value = 0.0f;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return defaultValue;
-  return value;
+  const std::optional<float> value = ParseFloat(text);
+  return value && std::isfinite(*value) ? *value : defaultValue;
+}
+
+float RunConfig::GetFloatInRange(std::string_view key, float defaultValue, float low, float high) {
+  const std::string text(Trim(Get(key)));
+  if (text.empty()) return defaultValue;
+  const std::optional<float> value = ParseFloat(text);
+  // Written so that NaN fails too.
+  if (value && *value >= low && *value <= high) return *value;
+  Log::Warning("Run setting " + Lower(key) + "=" + text + " is not a number from " + Number(low) + " to " +
+               Number(high) + "; using " + Number(defaultValue));
+  return defaultValue;
 }
 
 bool RunConfig::GetBool(std::string_view key, bool defaultValue) {

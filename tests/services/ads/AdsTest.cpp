@@ -267,6 +267,19 @@ TEST_F(Ads, AFrontDestroyedAloneIsNeverCalledByItsAdapter) {
             0u);
 }
 
+TEST_F(Ads, SimulatedNetworkSettingsOutOfRangeAreReportedAndTheDefaultsUsed) {
+  engine::RunConfig::Set("ads.delay_s", "1e10");
+  engine::RunConfig::Set("ads.fill", "-2");
+  engine::RunConfig::Set("ads.fail_display", "nan");
+  StartAds();
+  EXPECT_TRUE(Front().InterstitialAdLoaded());
+  Front().ShowInterstitialAd();
+  Frames(1);
+  EXPECT_TRUE(AdMediationService::IsAdShowing());
+  for (const char* key : {"ads.delay_s", "ads.fill", "ads.fail_display"})
+    EXPECT_TRUE(log.Mentions(std::string("Run setting ") + key + "=")) << key;
+}
+
 TEST_F(Ads, ShowRequestsWhileAdvertisingIsOffDoNothing) {
   StartAds();
   Globals::instance()->AllowAds(false);
