@@ -5,20 +5,21 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Signal.h"
 
 namespace Observable {
 
 // A callback that knows who it belongs to: two callbacks are equal when they name the same target object
 // and the same operation, so a listener can unregister without keeping the object it registered.
-// A callback tied to a lifetime (`TiedTo`) reads as empty once that lifetime has ended, so a destroyed
-// listener is dropped instead of being called.
+// A callback whose target (or owner) is a component in a scene ends with that component: it reads as
+// empty once the component is destroyed, and a subject drops it instead of calling it.
 template <typename... Args>
 class Callback {
  public:
@@ -35,6 +36,7 @@ class Callback {
     callback.invoke = [target, operation](Args... args) {
       (target->*operation)(std::forward<Args>(args)...);
     };
+    callback.BindTo(target);
     return callback;
   }
 
@@ -48,23 +50,19 @@ class Callback {
   }
 
   // A lambda or other callable, identified by the owner it acts for and a tag of the caller's choice.
-  static Callback Of(const void* owner, std::uintptr_t tag, std::function<void(Args...)> function) {
+  template <typename Owner>
+  static Callback Of(const Owner* owner, std::uintptr_t tag, std::function<void(Args...)> function) {
     Callback callback;
     if (!function) return callback;
     callback.target = owner;
     callback.targetType = &typeid(std::function<void(Args...)>);
     std::memcpy(callback.operation.data(), &tag, sizeof(tag));
     callback.invoke = std::move(function);
+    callback.BindTo(owner);
     return callback;
   }
 
-  // The callback reads as empty once `isAlive` answers false.
-  Callback& TiedTo(std::function<bool()> isAlive) {
-    alive = std::move(isAlive);
-    return *this;
-  }
-
-  bool IsEmpty() const { return !invoke || (alive && !alive()); }
+  bool IsEmpty() const { return !invoke || (owned && !owner); }
   explicit operator bool() const { return !IsEmpty(); }
 
   bool operator==(const Callback& other) const {
@@ -74,77 +72,115 @@ class Callback {
 
   void operator()(Args... args) const { invoke(std::forward<Args>(args)...); }
 
+  // The component whose life bounds this callback; nothing when it has none or it is gone.
+  const engine::Component* Owner() const { return owner.Get(); }
+
  private:
   using OperationBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+  template <typename T>
+  void BindTo(const T* object) {
+    const engine::Component* component = nullptr;
+    if constexpr (std::is_base_of_v<engine::Component, T>) {
+      component = object;
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      component = dynamic_cast<const engine::Component*>(object);
+    }
+    // A component never added to an object has no lifetime to follow.
+    if (!component || engine::detail::KeyOf(component).index == engine::SlotKey::INVALID) return;
+    owner = component;
+    owned = true;
+  }
 
   const void* target = nullptr;
   const std::type_info* targetType = nullptr;
   OperationBytes operation{};
   std::function<void(Args...)> invoke;
-  std::function<bool()> alive;
+  engine::Ref<engine::Component> owner;
+  bool owned = false;
 };
 
 namespace detail {
 
-// Listeners live in shared entries so a raise can walk a snapshot and still see who left meanwhile.
+// The callbacks as they were registered, to find one by equality; the signal raises them.
 template <typename... Args>
-struct Entry {
-  Callback<Args...> callback;
-  bool registered = true;
+class CallbackList {
+ public:
+  using CallbackType = Callback<Args...>;
+
+  void Add(CallbackType callback, bool first) {
+    DropEnded();
+    if (callback.IsEmpty()) return;
+    const engine::Component* owner = callback.Owner();
+    auto call = [callback](Args... values) { callback(std::forward<Args>(values)...); };
+    engine::Connection connection =
+        first ? signal.ConnectFirst(owner, std::move(call)) : signal.Connect(owner, std::move(call));
+    listeners.push_back({std::move(callback), std::move(connection)});
+  }
+
+  bool Contains(const CallbackType& callback) {
+    DropEnded();
+    return std::any_of(listeners.begin(), listeners.end(),
+                       [&](const Listener& l) { return l.callback == callback; });
+  }
+
+  // The latest equal callback goes.
+  void Remove(const CallbackType& callback) {
+    DropEnded();
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+      if (it->callback == callback) {
+        it->connection.Disconnect();
+        listeners.erase(std::next(it).base());
+        return;
+      }
+    }
+  }
+
+  void Raise(Args... values) { signal.Raise(values...); }
+  bool HasListeners() const { return signal.HasListeners(); }
+  std::size_t Count() const {
+    return static_cast<std::size_t>(std::count_if(
+        listeners.begin(), listeners.end(), [](const Listener& l) { return l.connection.Connected(); }));
+  }
+
+ private:
+  struct Listener {
+    CallbackType callback;
+    engine::Connection connection;
+  };
+
+  // Callbacks that left during a raise or whose owner is gone.
+  void DropEnded() {
+    std::erase_if(listeners, [](Listener& l) {
+      if (l.connection.Connected()) return false;
+      l.connection.Disconnect();
+      return true;
+    });
+  }
+
+  engine::Signal<Args...> signal;
+  std::vector<Listener> listeners;
 };
-
-template <typename... Args>
-using EntryList = std::vector<std::shared_ptr<Entry<Args...>>>;
-
-template <typename... Args>
-void Detach(EntryList<Args...>& list, const std::shared_ptr<Entry<Args...>>& entry) {
-  entry->registered = false;
-  list.erase(std::remove(list.begin(), list.end(), entry), list.end());
-}
 
 }  // namespace detail
 
 // An observable callback list. Registering twice has no effect; a raise calls the newest callback first.
+// Raised over a snapshot: callbacks registered meanwhile wait for the next raise, and a callback that
+// unregisters during the raise is not called afterwards.
 template <typename... Args>
 class Subject {
  public:
   using CallbackType = Callback<Args...>;
 
   void Register(CallbackType callback) {
-    for (const auto& entry : _observers)
-      if (entry->callback == callback) return;
-    _observers.push_back(
-        std::make_shared<detail::Entry<Args...>>(detail::Entry<Args...>{std::move(callback)}));
+    if (!list.Contains(callback)) list.Add(std::move(callback), true);
   }
-
-  void Unregister(const CallbackType& callback) {
-    for (const auto& entry : _observers) {
-      if (entry->callback == callback) {
-        detail::Detach(_observers, entry);
-        return;
-      }
-    }
-  }
-
-  // Walks a snapshot: callbacks registered meanwhile wait for the next raise, and a callback that
-  // unregisters during the raise is not called afterwards.
-  void Rise(Args... values) {
-    const auto snapshot = _observers;
-    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-      const auto& entry = *it;
-      if (!entry->registered) continue;
-      if (entry->callback.IsEmpty()) {
-        detail::Detach(_observers, entry);
-        continue;
-      }
-      entry->callback(values...);
-    }
-  }
-
-  std::size_t Count() const { return _observers.size(); }
+  void Unregister(const CallbackType& callback) { list.Remove(callback); }
+  void Rise(Args... values) { list.Raise(values...); }
+  std::size_t Count() const { return list.Count(); }
 
  private:
-  detail::EntryList<Args...> _observers;
+  detail::CallbackList<Args...> list;
 };
 
 // A plain multicast event: the same callback added twice runs twice, removing drops the last equal one,
@@ -154,41 +190,14 @@ class Event {
  public:
   using CallbackType = Callback<Args...>;
 
-  void Add(CallbackType callback) {
-    _listeners.push_back(
-        std::make_shared<detail::Entry<Args...>>(detail::Entry<Args...>{std::move(callback)}));
-  }
-
-  void Remove(const CallbackType& callback) {
-    for (auto it = _listeners.rbegin(); it != _listeners.rend(); ++it) {
-      if ((*it)->callback == callback) {
-        detail::Detach(_listeners, *it);
-        return;
-      }
-    }
-  }
-
-  bool HasListeners() const {
-    return std::any_of(_listeners.begin(), _listeners.end(),
-                       [](const auto& entry) { return !entry->callback.IsEmpty(); });
-  }
-
-  void Invoke(Args... values) {
-    const auto snapshot = _listeners;
-    for (const auto& entry : snapshot) {
-      if (!entry->registered) continue;
-      if (entry->callback.IsEmpty()) {
-        detail::Detach(_listeners, entry);
-        continue;
-      }
-      entry->callback(values...);
-    }
-  }
-
-  std::size_t Count() const { return _listeners.size(); }
+  void Add(CallbackType callback) { list.Add(std::move(callback), false); }
+  void Remove(const CallbackType& callback) { list.Remove(callback); }
+  bool HasListeners() const { return list.HasListeners(); }
+  void Invoke(Args... values) { list.Raise(values...); }
+  std::size_t Count() const { return list.Count(); }
 
  private:
-  detail::EntryList<Args...> _listeners;
+  detail::CallbackList<Args...> list;
 };
 
 }  // namespace Observable

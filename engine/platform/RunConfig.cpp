@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -129,6 +130,12 @@ Layer LayerOf(const IniFile& ini, const std::string& source) {
   return layer;
 }
 
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
+
 }  // namespace
 
 std::string RunConfig::Get(std::string_view key, std::string_view defaultValue) {
@@ -144,6 +151,16 @@ bool RunConfig::Has(std::string_view key) {
 
 float RunConfig::GetFloat(std::string_view key, float defaultValue) {
   return NumberOf(Get(key)).value_or(defaultValue);
+}
+
+float RunConfig::GetFloatInRange(std::string_view key, float defaultValue, float low, float high) {
+  const std::string text(Trim(Get(key)));
+  if (text.empty()) return defaultValue;
+  const std::optional<float> value = NumberOf(text);
+  if (value && *value >= low && *value <= high) return *value;
+  Log::Warning("Run setting " + Lower(key) + "=" + text + " is not a number from " + Number(low) + " to " +
+               Number(high) + "; using " + Number(defaultValue));
+  return defaultValue;
 }
 
 bool RunConfig::GetBool(std::string_view key, bool defaultValue) {

@@ -18,6 +18,9 @@ class RunConfig {
   static std::string Get(std::string_view key, std::string_view defaultValue = "");
   // defaultValue also when the text is not a number.
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  // A number from low to high; a text that is not one (negative where low is 0, NaN, huge) gives a warning
+  // naming the key and defaultValue. An absent key gives defaultValue quietly.
+  static float GetFloatInRange(std::string_view key, float defaultValue, float low, float high);
   // "true"/"false", "1"/"0", "yes"/"no", "on"/"off"; defaultValue for anything else.
   static bool GetBool(std::string_view key, bool defaultValue = false);
   static bool Has(std::string_view key);

@@ -15,6 +15,8 @@ struct ConnectionSlot {
   bool hasOwner = false;
   SlotKey owner;  // the component whose life bounds this listener
   std::function<void()> disconnect;
+
+  bool OwnerGone() const { return hasOwner && !ResolveComponent(owner); }
 };
 }  // namespace detail
 
@@ -30,9 +32,10 @@ class Connection {
     }
     slot_.reset();
   }
+  // False once disconnected, once the signal is gone and once the owner is destroyed.
   bool Connected() const {
     auto s = slot_.lock();
-    return s && s->connected;
+    return s && s->connected && !s->OwnerGone();
   }
 
  private:
@@ -64,28 +67,42 @@ class ScopedConnection {
 
 // A multicast event. Raised over a snapshot: listeners added during a raise wait for the next one,
 // listeners removed during a raise are skipped, and a listener tied to a destroyed component is never called.
+// Moving a signal moves its listeners; their connections stay valid.
 template <class... Args>
 class Signal {
  public:
   Signal() = default;
+  Signal(Signal&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+  Signal& operator=(Signal&& other) noexcept {
+    if (this != &other) {
+      Clear();
+      state_ = std::exchange(other.state_, nullptr);
+    }
+    return *this;
+  }
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
-  ~Signal() {
-    for (auto& e : entries_) e->slot->disconnect = nullptr;
-  }
+  ~Signal() { Clear(); }
 
-  Connection Connect(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr); }
+  Connection Connect(std::function<void(Args...)> fn) { return Add(std::move(fn), nullptr, false); }
   // The listener ends with `owner` (a component).
   Connection Connect(const Component* owner, std::function<void(Args...)> fn) {
-    return Add(std::move(fn), owner);
+    return Add(std::move(fn), owner, false);
+  }
+  // Like Connect, but the listener runs before those already connected.
+  Connection ConnectFirst(const Component* owner, std::function<void(Args...)> fn) {
+    return Add(std::move(fn), owner, true);
   }
 
   void Raise(Args... args) {
-    auto snapshot = entries_;
-    for (auto& e : snapshot) {
+    // Held here so a listener may destroy the signal itself; the listeners not yet called are then skipped.
+    const std::shared_ptr<State> state = state_;
+    if (!state) return;
+    const auto snapshot = state->entries;
+    for (const auto& e : snapshot) {
       if (!e->slot->connected) continue;
-      if (e->slot->hasOwner && !detail::ResolveComponent(e->slot->owner)) {
-        Remove(e.get());
+      if (e->slot->OwnerGone()) {
+        Remove(*state, e.get());
         continue;
       }
       e->fn(args...);
@@ -93,17 +110,19 @@ class Signal {
   }
 
   bool HasListeners() const {
-    for (auto& e : entries_)
-      if (e->slot->connected) return true;
+    if (!state_) return false;
+    for (const auto& e : state_->entries)
+      if (e->slot->connected && !e->slot->OwnerGone()) return true;
     return false;
   }
-  std::size_t ListenerCount() const { return entries_.size(); }
+  std::size_t ListenerCount() const { return state_ ? state_->entries.size() : 0; }
   void Clear() {
-    for (auto& e : entries_) {
+    if (!state_) return;
+    for (const auto& e : state_->entries) {
       e->slot->connected = false;
       e->slot->disconnect = nullptr;
     }
-    entries_.clear();
+    state_->entries.clear();
   }
 
  private:
@@ -111,8 +130,12 @@ class Signal {
     std::function<void(Args...)> fn;
     std::shared_ptr<detail::ConnectionSlot> slot;
   };
+  struct State {
+    std::vector<std::shared_ptr<Entry>> entries;
+  };
 
-  Connection Add(std::function<void(Args...)> fn, const Component* owner) {
+  Connection Add(std::function<void(Args...)> fn, const Component* owner, bool first) {
+    if (!state_) state_ = std::make_shared<State>();
     auto entry = std::make_shared<Entry>();
     entry->fn = std::move(fn);
     entry->slot = std::make_shared<detail::ConnectionSlot>();
@@ -120,24 +143,27 @@ class Signal {
       entry->slot->hasOwner = true;
       entry->slot->owner = detail::KeyOf(owner);
     }
-    Entry* raw = entry.get();
-    entry->slot->disconnect = [this, raw] { Remove(raw); };
-    entries_.push_back(std::move(entry));
-    return Connection(entries_.back()->slot);
+    entry->slot->disconnect = [weak = std::weak_ptr<State>(state_), raw = entry.get()] {
+      if (auto state = weak.lock()) Remove(*state, raw);
+    };
+    Connection connection(entry->slot);
+    auto& entries = state_->entries;
+    entries.insert(first ? entries.begin() : entries.end(), std::move(entry));
+    return connection;
   }
 
-  void Remove(Entry* entry) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+  static void Remove(State& state, Entry* entry) {
+    for (auto it = state.entries.begin(); it != state.entries.end(); ++it) {
       if (it->get() == entry) {
         (*it)->slot->connected = false;
         (*it)->slot->disconnect = nullptr;
-        entries_.erase(it);
+        state.entries.erase(it);
         return;
       }
     }
   }
 
-  std::vector<std::shared_ptr<Entry>> entries_;
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

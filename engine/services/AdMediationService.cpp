@@ -1,115 +1,25 @@
 #include "engine/services/AdMediationService.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <set>
-#include <thread>
-#include <vector>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/RunConfig.h"
-#include "engine/platform/Time.h"
+#include "engine/platform/TimedWorker.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/SimplePanel.h"
-#include "engine/ui/Text.h"
+#include "engine/services/SimulatedAdPanel.h"
+#include "engine/services/SimulatedBannerView.h"
 
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-constexpr int PLACEHOLDER_SORTING_ORDER = 32000;
-constexpr int BANNER_SORTING_ORDER = 31000;
 constexpr float BANNER_REFRESH_SECONDS = 30.0f;
+constexpr float LONGEST_DELAY_SECONDS = 60.0f;
 constexpr double SIMULATED_REVENUE = 0.0125;
-
-// Timed jobs on one thread of the service's own.
-class Worker {
- public:
-  ~Worker() { Stop(); }
-
-  void Post(float delaySeconds, std::function<void()> job) {
-    std::lock_guard guard(mutex_);
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-    const auto delay = std::chrono::duration<float>(delaySeconds > 0.0f ? delaySeconds : 0.0f);
-    jobs_.push_back({Clock::now() + std::chrono::duration_cast<Clock::duration>(delay), std::move(job)});
-    wake_.notify_all();
-  }
-
-  // Jobs due later than `horizon` from now (the banner's refresh) are not waited for.
-  void WaitIdle(std::chrono::seconds horizon) {
-    std::unique_lock lock(mutex_);
-    const auto limit = Clock::now() + horizon;
-    idle_.wait(lock, [this, limit] {
-      if (active_ > 0) return false;
-      for (const Job& job : jobs_)
-        if (job.due <= limit) return false;
-      return true;
-    });
-  }
-
-  void Stop() {
-    {
-      std::lock_guard guard(mutex_);
-      stopping_ = true;
-      jobs_.clear();
-      wake_.notify_all();
-    }
-    if (thread_.joinable()) thread_.join();
-    std::lock_guard guard(mutex_);
-    stopping_ = false;
-    thread_ = std::thread();
-    idle_.notify_all();
-  }
-
- private:
-  struct Job {
-    Clock::time_point due;
-    std::function<void()> work;
-  };
-
-  void Run() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-      if (jobs_.empty()) {
-        wake_.wait(lock);
-        continue;
-      }
-      auto next = jobs_.begin();
-      for (auto it = jobs_.begin(); it != jobs_.end(); ++it)
-        if (it->due < next->due) next = it;
-      if (next->due > Clock::now()) {
-        // A copy: the list may grow while the lock is let go.
-        const Clock::time_point due = next->due;
-        wake_.wait_until(lock, due);
-        continue;
-      }
-      std::function<void()> work = std::move(next->work);
-      jobs_.erase(next);
-      ++active_;
-      lock.unlock();
-      work();
-      lock.lock();
-      --active_;
-      idle_.notify_all();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::vector<Job> jobs_;
-  int active_ = 0;
-  bool stopping_ = false;
-  std::thread thread_;
-};
 
 enum class AdKind { Interstitial, Rewarded };
 
@@ -130,16 +40,15 @@ struct SharedState {
 struct MainState {
   std::deque<AdMediationService::Outcome> outcomes;
   ObjectRef panel;
-  ObjectRef bannerView;
+  SimulatedBannerView banner;
   std::string bannerUnit;
-  Color bannerColor = Color::Black();
   bool bannerShowing = false;
   int initializeCalls = 0;
   int bannersCreated = 0;
 };
 
-Worker& TheWorker() {
-  static Worker worker;
+TimedWorker& TheWorker() {
+  static TimedWorker worker;
   return worker;
 }
 SharedState& Shared() {
@@ -152,7 +61,7 @@ MainState& Main() {
 }
 
 float Delay() {
-  return RunConfig::GetFloat("ads.delay_s", 0.5f);
+  return RunConfig::GetFloatInRange("ads.delay_s", 0.5f, 0.0f, LONGEST_DELAY_SECONDS);
 }
 
 // The configuration's country is the device's region, as the real service reports it from its side.
@@ -165,42 +74,6 @@ std::string CountryCode() {
 AdInfo InfoFor(const std::string& unit) {
   return {unit, AdMediationService::NETWORK_NAME, SIMULATED_REVENUE, ""};
 }
-
-void PlaceholderClosed(AdKind kind, const std::string& unit, AdMediationService::Outcome outcome);
-
-// The full-screen stand-in for an advertisement.
-class SimulatedAdPanel : public Component {
- public:
-  AdKind kind = AdKind::Interstitial;
-  std::string unit;
-  AdMediationService::Outcome outcome = AdMediationService::Outcome::Watched;
-
-  void OnCreate() override {
-    shownAt_ = Time::UnscaledNow();
-    SimplePanel::MakeRootCanvas(Object(), PLACEHOLDER_SORTING_ORDER);
-    Image* cover = SimplePanel::AddImage(Object(), "Cover", {0, 0}, {1, 1}, {0.08f, 0.09f, 0.12f, 1.0f});
-    cover->Object().AddComponent<Button>()->onClick.Connect(this, [this] { Close(); });
-    const char* title = kind == AdKind::Rewarded ? "Rewarded advertisement" : "Advertisement";
-    SimplePanel::AddText(cover->Object(), "Title", {0.1f, 0.55f}, {0.9f, 0.7f}, title, 80);
-    SimplePanel::AddText(cover->Object(), "Hint", {0.1f, 0.35f}, {0.9f, 0.5f}, "(simulated)\nTap to close",
-                         48, {0.8f, 0.8f, 0.85f, 1.0f});
-  }
-
-  void Tick() override {
-    if (Time::UnscaledNow() - shownAt_ >= AdMediationService::PLACEHOLDER_SECONDS) Close();
-  }
-
-  void Close() {
-    if (closed_) return;
-    closed_ = true;
-    GetScene().Destroy(&Object());
-    PlaceholderClosed(kind, unit, outcome);
-  }
-
- private:
-  double shownAt_ = 0.0;
-  bool closed_ = false;
-};
 
 void PlaceholderClosed(AdKind kind, const std::string& unit, AdMediationService::Outcome outcome) {
   auto& events = AdMediationService::Events();
@@ -215,7 +88,7 @@ void PlaceholderClosed(AdKind kind, const std::string& unit, AdMediationService:
 
 void Load(AdKind kind, const std::string& unit) {
   SharedState& s = Shared();
-  const bool fills = Random::Value() < RunConfig::GetFloat("ads.fill", 1.0f);
+  const bool fills = Random::Value() < RunConfig::GetFloatInRange("ads.fill", 1.0f, 0.0f, 1.0f);
   {
     std::lock_guard guard(s.mutex);
     auto& ready = kind == AdKind::Interstitial ? s.readyInterstitials : s.readyRewarded;
@@ -268,7 +141,7 @@ AdMediationService::Outcome NextOutcome() {
     m.outcomes.pop_front();
     return outcome;
   }
-  return Random::Value() < RunConfig::GetFloat("ads.fail_display", 0.0f)
+  return Random::Value() < RunConfig::GetFloatInRange("ads.fail_display", 0.0f, 0.0f, 1.0f)
              ? AdMediationService::Outcome::DisplayFailed
              : AdMediationService::Outcome::Watched;
 }
@@ -299,9 +172,9 @@ void Show(AdKind kind, const std::string& unit) {
   }
   GameObject* object = scene->CreateObjectDeferred("(service) Simulated advertisement");
   auto* panel = object->AddComponent<SimulatedAdPanel>();
-  panel->kind = kind;
-  panel->unit = unit;
-  panel->outcome = outcome;
+  panel->title = kind == AdKind::Rewarded ? "Rewarded advertisement" : "Advertisement";
+  panel->secondsShown = AdMediationService::PLACEHOLDER_SECONDS;
+  panel->onClosed = [kind, unit, outcome] { PlaceholderClosed(kind, unit, outcome); };
   scene->DontDestroyOnLoad(object);
   scene->FinishCreation(object);
   Main().panel = object->Handle();
@@ -323,20 +196,6 @@ void RefreshBanner(const std::string& unit, float delay) {
     AdMediationService::Events().bannerRevenuePaid.Raise(unit, InfoFor(unit));
     RefreshBanner(unit, BANNER_REFRESH_SECONDS);
   });
-}
-
-GameObject* MakeBannerView() {
-  Scene* scene = Scene::Current();
-  if (!scene) return nullptr;
-  GameObject* object = scene->CreateObject("(service) Simulated banner");
-  scene->DontDestroyOnLoad(object);
-  SimplePanel::MakeRootCanvas(*object, BANNER_SORTING_ORDER);
-  // The banner's height on a phone: 50 points of a 320-point-wide screen.
-  Image* strip = SimplePanel::AddImage(*object, "Strip", {0.0f, 0.0f}, {1.0f, 0.088f}, Main().bannerColor);
-  strip->raycastTarget = false;
-  SimplePanel::AddText(strip->Object(), "Label", {0, 0}, {1, 1}, "Banner advertisement (simulated)", 40,
-                       {0.85f, 0.85f, 0.85f, 1.0f});
-  return object;
 }
 
 }  // namespace
@@ -434,29 +293,19 @@ void AdMediationService::CreateBanner(const std::string& unit, BannerPosition /*
 }
 
 void AdMediationService::SetBannerBackgroundColor(const std::string& /*unit*/, Color color) {
-  Main().bannerColor = color;
-  if (GameObject* view = Main().bannerView.Get())
-    if (auto* strip = view->FindChild("Strip"))
-      if (auto* image = strip->GetComponent<Image>()) image->color = color;
+  Main().banner.SetColor(color);
 }
 
 void AdMediationService::ShowBanner(const std::string& unit) {
   MainState& m = Main();
-  if (unit != m.bannerUnit) return;
-  GameObject* view = m.bannerView.Get();
-  if (!view) {
-    view = MakeBannerView();
-    if (!view) return;
-    m.bannerView = view->Handle();
-  }
-  view->SetActive(true);
+  if (unit != m.bannerUnit || !m.banner.Show()) return;
   m.bannerShowing = true;
 }
 
 void AdMediationService::HideBanner(const std::string& unit) {
   MainState& m = Main();
   if (unit != m.bannerUnit) return;
-  if (GameObject* view = m.bannerView.Get()) view->SetActive(false);
+  m.banner.Hide();
   m.bannerShowing = false;
 }
 

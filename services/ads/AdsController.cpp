@@ -41,16 +41,9 @@ void AdsController::OnCreate() {
   adapter->OnRewarededAdWatched().Register(
       Observable::Callback<>::Of(this, &AdsController::RewardedAdWatched));
   adapter->OnInterstitialAdClosed().Register(
-      Observable::Callback<>::Of(this, &AdsController::InterstitialAdClosed));
+      Observable::Callback<InterstitialEnd>::Of(this, &AdsController::InterstitialAdClosed));
   adapter->OnBannerReloaded().Register(Observable::Callback<>::Of(this, &AdsController::BannerReloaded));
   engine::Log::Info("Quorvel: Initializing Ads Controller Of Type: AppLovinAdsController");
-}
-
-void AdsController::Tick() {
-  if (callOnMainThread.empty()) return;
-  const auto calls = std::move(callOnMainThread);
-  callOnMainThread.clear();
-  for (const auto& call : calls) call();
 }
 
 bool AdsController::IsInitialized() const {
@@ -122,10 +115,10 @@ void AdsController::RewardedAdWatched() {
   YandexAnalyticsController::AdsWatched(REWARDED, lastRewardedAdContext, "clicked");
 }
 
-void AdsController::InterstitialAdClosed() {
+void AdsController::InterstitialAdClosed(InterstitialEnd end) {
   if (OnInterstitialAdClosed.HasListeners()) OnInterstitialAdClosed.Invoke();
   // An interstitial that never showed was not watched.
-  if (!AppLovinAdsController::closingAfterDisplayFailure)
+  if (end == InterstitialEnd::Closed)
     YandexAnalyticsController::AdsWatched(INTERSTITIAL, LEVEL_FINISH, "clicked");
 }
 
@@ -138,10 +131,6 @@ void AdsController::RewardedAdClosed() {
 }
 
 void AdsController::BannerReloaded() {
-  callOnMainThread.push_back([this] { BannerReloadedMainThread(); });
-}
-
-void AdsController::BannerReloadedMainThread() {
   if (isBannerVisible && OnBannerReloaded.HasListeners()) OnBannerReloaded.Invoke();
 }
 

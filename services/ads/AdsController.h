@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "core/Observable.h"
 #include "core/Singleton.h"
@@ -21,6 +19,7 @@ class AdsTimer {
 
 // The advertising front: every show request passes the process-wide advertising switches here, the
 // adapter's notices become class-wide events for panels, and the funnel goes to product analytics.
+// The adapter raises its subjects on the main thread only, so the relays act at once.
 class AdsController : public Singleton<AdsController> {
  public:
   static inline Observable::Event<> OnRewardedAdWatched;
@@ -33,11 +32,9 @@ class AdsController : public Singleton<AdsController> {
   engine::Ref<IAdsController> adsController;
   std::string lastRewardedAdContext;
   bool isBannerVisible = false;
-  std::vector<std::function<void()>> callOnMainThread;
   AdsTimer adTimer{20.0f};
 
   void OnCreate() override;
-  void Tick() override;
 
   bool IsInitialized() const;
   bool RewardedAdLoaded() const;
@@ -57,7 +54,6 @@ class AdsController : public Singleton<AdsController> {
   void RewardedAdWatched();
   void RewardedAdClosed();
   void RewardedAdStarted();
-  void InterstitialAdClosed();
+  void InterstitialAdClosed(InterstitialEnd end);
   void BannerReloaded();
-  void BannerReloadedMainThread();
 };

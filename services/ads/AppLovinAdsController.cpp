@@ -54,9 +54,7 @@ void AppLovinAdsController::Initialize() {
     AdMediationService::SetSdkKey(std::string(AdsBuildSettings::SDK_KEY));
     AdMediationService::InitializeSdk();
   }
-  RODO::OnRodoAccepted.Add(
-      Observable::Callback<>::Of(this, &AppLovinAdsController::OnRodoAccepted)
-          .TiedTo([self = engine::Ref<AppLovinAdsController>(this)] { return bool(self); }));
+  RODO::OnRodoAccepted.Add(Observable::Callback<>::Of(this, &AppLovinAdsController::OnRodoAccepted));
   auto revenue = [](AppLovinAdsController& a, const std::string&, const engine::AdInfo& info) {
     a.OnAdRevenuePaidEvent(info);
   };
@@ -142,7 +140,7 @@ void AppLovinAdsController::LoadRewardedNextFrame() {
 }
 
 void AppLovinAdsController::OnInterstitialHidden() {
-  interstitialClosed.Rise();
+  interstitialClosed.Rise(InterstitialEnd::Closed);
   AdMediationService::LoadInterstitial(INTERSTITIAL_UNIT);
 }
 
@@ -154,9 +152,7 @@ void AppLovinAdsController::OnInterstitialFailedToLoad(int errorCode) {
 void AppLovinAdsController::OnInterstitialFailedToDisplay(int errorCode) {
   engine::Log::Warning("Interstitial Ad failed to display, error code: " + std::to_string(errorCode));
   // Whoever waits for the interstitial to close goes on.
-  closingAfterDisplayFailure = true;
-  interstitialClosed.Rise();
-  closingAfterDisplayFailure = false;
+  interstitialClosed.Rise(InterstitialEnd::DisplayFailed);
   LoadInterstitialNextFrame();
 }
 

@@ -8,18 +8,14 @@
 #include "services/ads/IAdsController.h"
 
 // The adapter over the ad-mediation service. The service's notices may come from its own thread; each
-// is handed to the main thread before anything acts on it. After a failure the next advertisement is
-// asked for on the next frame.
+// is handed to the main thread before anything acts on it, so the adapter's subjects are raised on the
+// main thread only. After a failure the next advertisement is asked for on the next frame.
 class AppLovinAdsController : public engine::Component, public IAdsController {
  public:
-  // True while the closed notice of an interstitial that failed to display is being raised, so the
-  // front does not count it as watched.
-  static inline bool closingAfterDisplayFailure = false;
-
   Observable::Subject<>& OnRewarededAdWatched() override { return rewardedWatched; }
   Observable::Subject<>& OnRewardedAdClosed() override { return rewardedClosed; }
   Observable::Subject<>& OnRewardedAdStarted() override { return rewardedStarted; }
-  Observable::Subject<>& OnInterstitialAdClosed() override { return interstitialClosed; }
+  Observable::Subject<InterstitialEnd>& OnInterstitialAdClosed() override { return interstitialClosed; }
   Observable::Subject<>& OnBannerReloaded() override { return bannerReloaded; }
 
   bool InterstitialAdLoaded() const override;
@@ -54,7 +50,8 @@ class AppLovinAdsController : public engine::Component, public IAdsController {
   void OnBannerAdLoaded();
   void OnAdRevenuePaidEvent(const engine::AdInfo& adInfo);
 
-  Observable::Subject<> rewardedWatched, rewardedClosed, rewardedStarted, interstitialClosed, bannerReloaded;
+  Observable::Subject<> rewardedWatched, rewardedClosed, rewardedStarted, bannerReloaded;
+  Observable::Subject<InterstitialEnd> interstitialClosed;
   bool initialized = false;
   std::string countryCode;
   std::vector<std::function<void()>> unsubscribes;

@@ -2,6 +2,9 @@
 
 #include "core/Observable.h"
 
+// How an interstitial ended: closed after it was shown, or never shown because it failed to display.
+enum class InterstitialEnd { Closed, DisplayFailed };
+
 // What the advertising front needs of an adapter over an ad-mediation service.
 class IAdsController {
  public:
@@ -10,7 +13,7 @@ class IAdsController {
   virtual Observable::Subject<>& OnRewarededAdWatched() = 0;
   virtual Observable::Subject<>& OnRewardedAdClosed() = 0;
   virtual Observable::Subject<>& OnRewardedAdStarted() = 0;
-  virtual Observable::Subject<>& OnInterstitialAdClosed() = 0;
+  virtual Observable::Subject<InterstitialEnd>& OnInterstitialAdClosed() = 0;
   virtual Observable::Subject<>& OnBannerReloaded() = 0;
   virtual bool InterstitialAdLoaded() const = 0;
   virtual bool RewardedAdLoaded() const = 0;
@@ -29,7 +32,7 @@ class NullAdsController : public IAdsController {
   Observable::Subject<>& OnRewarededAdWatched() override { return rewardedWatched; }
   Observable::Subject<>& OnRewardedAdClosed() override { return rewardedClosed; }
   Observable::Subject<>& OnRewardedAdStarted() override { return rewardedStarted; }
-  Observable::Subject<>& OnInterstitialAdClosed() override { return interstitialClosed; }
+  Observable::Subject<InterstitialEnd>& OnInterstitialAdClosed() override { return interstitialClosed; }
   Observable::Subject<>& OnBannerReloaded() override { return bannerReloaded; }
   bool InterstitialAdLoaded() const override { return false; }
   bool RewardedAdLoaded() const override { return false; }
@@ -42,5 +45,6 @@ class NullAdsController : public IAdsController {
   void DissmisBannerAd() override {}
 
  private:
-  Observable::Subject<> rewardedWatched, rewardedClosed, rewardedStarted, interstitialClosed, bannerReloaded;
+  Observable::Subject<> rewardedWatched, rewardedClosed, rewardedStarted, bannerReloaded;
+  Observable::Subject<InterstitialEnd> interstitialClosed;
 };

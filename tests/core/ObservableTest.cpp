@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneTestSupport.h"
+
 namespace {
 
 struct Listener {
@@ -44,18 +46,14 @@ TEST(Subject, UnregisterRemovesByTargetAndOperationAndIgnoresStrangers) {
   EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
 }
 
-TEST(Subject, PassesValuesAndDropsEmptyOrDeadEntries) {
+TEST(Subject, PassesValuesAndIgnoresAnEmptyCallback) {
   std::vector<std::string> calls;
-  Listener a{&calls, "A"}, b{&calls, "B"};
-  bool bAlive = true;
+  Listener a{&calls, "A"};
   Observable::Subject<int> subject;
   subject.Register(Observable::Callback<int>());  // a callback that was never set
   subject.Register(Observable::Callback<int>::Of(&a, &Listener::HeardValue));
-  subject.Register(Observable::Callback<int>::Of(&b, &Listener::HeardValue).TiedTo([&] { return bAlive; }));
   subject.Rise(1);
-  bAlive = false;
-  subject.Rise(2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"B1", "A1", "A2"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"A1"}));
   EXPECT_EQ(subject.Count(), 1u);
 }
 
@@ -112,16 +110,89 @@ TEST(Event, AddingTwiceRunsTwiceInOrderAndRemoveTakesTheLastOne) {
   EXPECT_FALSE(event.HasListeners());
 }
 
-TEST(Event, ListenerWhoseOwnerIsGoneIsNeverCalled) {
+TEST(Event, AssigningAFreshEventDropsEveryListener) {
   std::vector<std::string> calls;
-  bool alive = false;
-  Observable::Event<int> event;
-  event.Add(Observable::Callback<int>::Of(&calls, 1, [&](int v) {
-              calls.push_back(std::to_string(v));
-            }).TiedTo([&] { return alive; }));
+  Listener a{&calls, "A"};
+  Observable::Event<> event;
+  event.Add(Cb0::Of(&a, &Listener::Heard));
+  event = {};
   EXPECT_FALSE(event.HasListeners());
-  event.Invoke(3);
+  event.Invoke();
   EXPECT_TRUE(calls.empty());
+}
+
+// Listeners that are components of a scene: their callbacks end with them, whoever registered them.
+class IHear {
+ public:
+  virtual ~IHear() = default;
+  virtual void Heard() = 0;
+};
+
+class HearingComponent : public engine::Component, public IHear {
+ public:
+  explicit HearingComponent(std::vector<std::string>* journal) : calls(journal) {}
+  void Heard() override { calls->push_back("member"); }
+  std::vector<std::string>* calls;
+};
+
+struct OwnedCallbacks : ::testing::Test {
+  OwnedCallbacks() { hearer = world.scene.CreateObject("Hearer")->AddComponent<HearingComponent>(&calls); }
+  void DestroyHearer() {
+    world.scene.Destroy(&hearer->Object());
+    world.Frames(1);  // freed at the end of the frame
+  }
+  std::vector<std::string> calls;
+  enginetest::SceneFixture world;
+  HearingComponent* hearer = nullptr;
+};
+
+// Each way a component can be named as a callback's target or owner.
+std::vector<Cb0> CallbacksOf(HearingComponent* hearer, std::vector<std::string>& calls) {
+  IHear* asInterface = hearer;
+  return {Cb0::Of(hearer, &HearingComponent::Heard), Cb0::Of(asInterface, &IHear::Heard),
+          Cb0::Of(hearer, 7, [&calls] { calls.push_back("lambda"); })};
+}
+
+TEST_F(OwnedCallbacks, ASubjectNeverCallsADestroyedComponent) {
+  for (const Cb0& callback : CallbacksOf(hearer, calls)) {
+    Subject0 subject;
+    subject.Register(callback);
+    subject.Rise();
+    ASSERT_EQ(calls.size(), 1u);
+    calls.clear();
+  }
+  Subject0 subject;
+  for (const Cb0& callback : CallbacksOf(hearer, calls)) subject.Register(callback);
+  EXPECT_EQ(subject.Count(), 3u);
+  DestroyHearer();
+  EXPECT_EQ(subject.Count(), 0u);
+  subject.Rise();
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(OwnedCallbacks, AnEventForgetsADestroyedComponent) {
+  std::vector<std::string> unowned;
+  Listener plain{&unowned, "plain"};
+  Observable::Event<> event;
+  for (const Cb0& callback : CallbacksOf(hearer, calls)) event.Add(callback);
+  event.Add(Cb0::Of(&plain, &Listener::Heard));
+  const Cb0 lambda = Cb0::Of(hearer, 7, [] {});
+  DestroyHearer();
+  EXPECT_TRUE(event.HasListeners());
+  event.Invoke();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(unowned, (std::vector<std::string>{"plain"}));
+  EXPECT_TRUE(lambda.IsEmpty());
+  event.Remove(Cb0::Of(&plain, &Listener::Heard));
+  EXPECT_FALSE(event.HasListeners());
+}
+
+TEST_F(OwnedCallbacks, AComponentOutsideAnyObjectIsCalledAsAPlainTarget) {
+  HearingComponent loose(&calls);
+  Subject0 subject;
+  subject.Register(Cb0::Of(&loose, &HearingComponent::Heard));
+  subject.Rise();
+  EXPECT_EQ(calls, (std::vector<std::string>{"member"}));
 }
 
 }  // namespace

@@ -180,3 +180,27 @@ TEST_F(RunConfigTest, AFileThatIsThereButCannotBeReadIsLogged) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RunConfigTest, NumbersOutOfTheirRangeWarnAndGiveTheDefault) {
+  struct Case {
+    const char* text;
+    float value;
+    bool warns;
+  };
+  const Case cases[] = {{"0.25", 0.25f, false}, {"0", 0.0f, false},  {"60", 60.0f, false},
+                        {"", 9.0f, false},      {"-1", 9.0f, true},  {"60.5", 9.0f, true},
+                        {"nan", 9.0f, true},    {"inf", 9.0f, true}, {"1e30", 9.0f, true},
+                        {"1e40", 9.0f, true},   {"abc", 9.0f, true}};
+  for (const Case& c : cases) {
+    test::LogCapture log;
+    RunConfig::Set("Ads.Delay_s", c.text);
+    EXPECT_EQ(RunConfig::GetFloatInRange("ads.delay_s", 9.0f, 0.0f, 60.0f), c.value) << c.text;
+    EXPECT_EQ(log.Count("ads.delay_s"), c.warns ? 1 : 0) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace engine

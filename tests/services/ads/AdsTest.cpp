@@ -208,8 +208,13 @@ TEST_F(Ads, BannerShowsOnceAndItsReloadsRelayOnTheNextFrameOnly) {
   Front().ShowBannerAd();
   Front().ShowBannerAd();
   EXPECT_TRUE(AdMediationService::IsBannerShowing());
-  Adapter().OnBannerReloaded().Rise();
-  Adapter().OnBannerReloaded().Rise();
+  const std::string unit(AdsBuildSettings::BANNER_UNIT_ID);
+  auto reloadFromTheServiceThread = [&unit](int times) {
+    std::thread([&unit, times] {
+      for (int i = 0; i < times; ++i) AdMediationService::Events().bannerLoaded.Raise(unit);
+    }).join();
+  };
+  reloadFromTheServiceThread(2);
   EXPECT_EQ(reloads, 0);
   Frames(1);
   EXPECT_EQ(reloads, 2);
@@ -217,7 +222,7 @@ TEST_F(Ads, BannerShowsOnceAndItsReloadsRelayOnTheNextFrameOnly) {
   EXPECT_EQ(reloads, 2);
   Front().DissmisBannerAd();
   EXPECT_FALSE(AdMediationService::IsBannerShowing());
-  Adapter().OnBannerReloaded().Rise();
+  reloadFromTheServiceThread(1);
   Frames(1);
   EXPECT_EQ(reloads, 2) << "a hidden banner's reloads are not announced";
   // Switching advertising off still hides the banner.
@@ -227,6 +232,52 @@ TEST_F(Ads, BannerShowsOnceAndItsReloadsRelayOnTheNextFrameOnly) {
   Globals::instance()->AllowAds(false);
   EXPECT_FALSE(AdMediationService::IsBannerShowing());
   Globals::services.dismissBannerAd = nullptr;
+}
+
+TEST_F(Ads, AFrontDestroyedAloneIsNeverCalledByItsAdapter) {
+  StartAds();
+  Front().ShowBannerAd();
+  AppLovinAdsController& adapter = Adapter();
+  int heard = 0;
+  const auto hear = Observable::Callback<>::Of(this, 1, [&heard] { ++heard; });
+  for (auto* event : {&AdsController::OnRewardedAdWatched, &AdsController::OnRewardedAdClosed,
+                      &AdsController::OnRewardedAdStarted, &AdsController::OnInterstitialAdClosed,
+                      &AdsController::OnBannerReloaded})
+    event->Add(hear);
+  world.scene.Destroy(front);
+  Frames(1);
+  ASSERT_EQ(adapter.Object().GetComponent<AdsController>(), nullptr);
+
+  std::thread([] {
+    auto& events = AdMediationService::Events();
+    const std::string interstitial(AdsBuildSettings::INTERSTITIAL_UNIT_ID);
+    const std::string rewarded(AdsBuildSettings::REWARDED_UNIT_ID);
+    events.interstitialHidden.Raise(interstitial);
+    events.interstitialDisplayFailed.Raise(interstitial, AdMediationService::ERROR_DISPLAY_FAILED);
+    events.rewardedReceivedReward.Raise(rewarded, {"coins", 1});
+    events.bannerLoaded.Raise(std::string(AdsBuildSettings::BANNER_UNIT_ID));
+  }).join();
+  Settle();
+  adapter.OnRewardedAdStarted().Rise();
+  adapter.OnRewardedAdClosed().Rise();
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(adapter.OnInterstitialAdClosed().Count() + adapter.OnRewarededAdWatched().Count() +
+                adapter.OnBannerReloaded().Count() + adapter.OnRewardedAdStarted().Count() +
+                adapter.OnRewardedAdClosed().Count(),
+            0u);
+}
+
+TEST_F(Ads, SimulatedNetworkSettingsOutOfRangeAreReportedAndTheDefaultsUsed) {
+  engine::RunConfig::Set("ads.delay_s", "1e10");
+  engine::RunConfig::Set("ads.fill", "-2");
+  engine::RunConfig::Set("ads.fail_display", "nan");
+  StartAds();
+  EXPECT_TRUE(Front().InterstitialAdLoaded());
+  Front().ShowInterstitialAd();
+  Frames(1);
+  EXPECT_TRUE(AdMediationService::IsAdShowing());
+  for (const char* key : {"ads.delay_s", "ads.fill", "ads.fail_display"})
+    EXPECT_TRUE(log.Mentions(std::string("Run setting ") + key + "=")) << key;
 }
 
 TEST_F(Ads, ShowRequestsWhileAdvertisingIsOffDoNothing) {
