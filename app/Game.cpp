@@ -25,6 +25,7 @@
 #include "services/ads/AdsController.h"
 #include "services/ads/AdsRegistration.h"
 #include "services/ads/AppLovinAdsController.h"
+#include "services/analytics/AnalyticsRegistration.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/YandexAnalyticsController.h"
 #include "services/consent/ConsentRegistration.h"
@@ -90,6 +91,7 @@ void RegisterComponents() {
   RegisterSkinsComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
+  RegisterAnalyticsComponents(registry);
   registry.Register<MainMenuPlaceholder>("MainMenuPlaceholder");
   registry.Register<GameRoomPlaceholder>("GameRoomPlaceholder");
 }

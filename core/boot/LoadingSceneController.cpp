@@ -11,13 +11,19 @@
 #include "core/text/LanguageController.h"
 #include "engine/platform/Log.h"
 
+void LoadingSceneController::OnCreate() {
+  // Made before the audio hub, which comes later in the boot scene, so the holder's first frame reads
+  // the record file before the hub's first frame applies the player's volumes.
+  UserPreferences::instance();
+}
+
 void LoadingSceneController::OnFirstFrame() {
   StartRoutine(Boot());
 }
 
 engine::Routine LoadingSceneController::Boot() {
   if (services.startGameAnalytics) services.startGameAnalytics();
-  // Made here with a new record; its own first frame, during the wait, reads the file.
+  // Holds a new record until its own first frame, before the wait ends, reads the file.
   UserPreferences* preferences = UserPreferences::instance();
   co_await engine::WaitSeconds(FIRST_WAIT_SECONDS);
   InitSingletons();

@@ -28,6 +28,7 @@ class LoadingSceneController : public engine::Component {
 
   bool recivedCallbaackFromGPGS = false;
 
+  void OnCreate() override;
   void OnFirstFrame() override;
   engine::Routine Boot();
   void InitSingletons();

@@ -88,16 +88,52 @@ TextTexture Render(SDL_Renderer* renderer, TTF_Font* font, const std::string& te
   return out;
 }
 
-std::string FindGameFont(bool bold) {
-  const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+std::string FindFont(const char* name, const std::filesystem::path& systemFolder) {
   const std::filesystem::path candidates[] = {
       Resources::DataRoot() / "Resources" / "Fonts" / name,
-      std::filesystem::path(FontCache::DEFAULT_FONT).parent_path() / name,
+      systemFolder / name,
   };
   std::error_code ec;
   for (const auto& c : candidates)
     if (std::filesystem::is_regular_file(c, ec)) return c.string();
   return {};
+}
+
+std::string FindGameFont(bool bold) {
+  return FindFont(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf",
+                  std::filesystem::path(FontCache::DEFAULT_FONT).parent_path());
+}
+
+struct ScriptFace {
+  FontScript script;
+  const char* regular;
+  const char* bold;
+  const char* folder;
+  const char* package;
+  const char* harfBuzzScript;  // ISO 15924, so the shaper reorders and stacks the script's marks
+};
+
+constexpr ScriptFace SCRIPT_FACES[] = {
+    {FontScript::Devanagari, "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf",
+     "/usr/share/fonts/truetype/noto", "fonts-noto-core", "Deva"},
+    {FontScript::Thai, "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", "/usr/share/fonts/truetype/noto",
+     "fonts-noto-core", "Thai"},
+    {FontScript::Cjk, "wqy-microhei.ttc", "wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy",
+     "fonts-wqy-microhei", "Hani"},
+};
+
+const ScriptFace* FaceOf(FontScript script) {
+  for (const ScriptFace& face : SCRIPT_FACES)
+    if (face.script == script) return &face;
+  return nullptr;
+}
+
+// The shaper's script for a face file; null for the game font, which shapes by the text itself.
+const char* HarfBuzzScriptOf(const std::string& file) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  for (const ScriptFace& face : SCRIPT_FACES)
+    if (name == face.regular || name == face.bold) return face.harfBuzzScript;
+  return nullptr;
 }
 
 void Evict() {
@@ -122,6 +158,31 @@ const std::string& FontCache::GameFontFile(bool bold) {
     return file.empty() ? regular : file;
   }();
   return bold ? boldFile : regular;
+}
+
+FontScript FontCache::ScriptOf(char32_t c) {
+  if ((c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF)) return FontScript::Devanagari;
+  if (c >= 0x0E00 && c <= 0x0E7F) return FontScript::Thai;
+  if ((c >= 0x2E80 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+      (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60))
+    return FontScript::Cjk;
+  return FontScript::Game;
+}
+
+const std::string& FontCache::ScriptFontFile(FontScript script, bool bold) {
+  static std::map<std::pair<FontScript, bool>, std::string> found;
+  const ScriptFace* face = FaceOf(script);
+  if (!face) return GameFontFile(bold);
+  auto it = found.find({script, bold});
+  if (it == found.end()) {
+    std::string file = FindFont(bold ? face->bold : face->regular, face->folder);
+    if (file.empty()) file = FindFont(face->regular, face->folder);
+    if (file.empty())
+      Log::Error(std::string("no font for ") + face->harfBuzzScript + " text: " + face->regular + " (" +
+                 face->package + ") is missing");
+    it = found.emplace(std::make_pair(script, bold), file).first;
+  }
+  return it->second.empty() ? GameFontFile(bold) : it->second;
 }
 
 SDL_Surface* FontCache::Rasterize(TTF_Font* font, const std::string& text, SDL_Color color, int wrapWidth,
@@ -154,6 +215,7 @@ TTF_Font* FontCache::Font(int pointSize, const std::string& fontFile) {
   if (it != fonts.end()) return it->second.get();
   TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pointSize);
   if (!font) Log::Error("font \"" + fontFile + "\" could not be opened: " + TTF_GetError());
+  if (const char* script = font ? HarfBuzzScriptOf(fontFile) : nullptr) TTF_SetFontScriptName(font, script);
   // A failed file is remembered too, so it is reported once.
   fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
   return font;

@@ -9,6 +9,9 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
+// The scripts whose letters the game font (DejaVu Sans) lacks, each drawn with a face of its own.
+enum class FontScript { Game, Devanagari, Thai, Cjk };
+
 // Rendered text as a texture, owned by the cache.
 struct TextTexture {
   SDL_Texture* texture = nullptr;
@@ -27,6 +30,14 @@ class FontCache {
   // The game's DejaVu Sans file (regular or bold): data/Resources/Fonts first, then the system's; bold
   // falls back to regular. Empty (said once) when neither is there.
   static const std::string& GameFontFile(bool bold = false);
+
+  // Which face draws this character; marks and joiners belong to the letters they follow, so they are
+  // Game here and callers keep them with the run before them.
+  static FontScript ScriptOf(char32_t c);
+  // The face for a script: Noto Sans Devanagari or Thai (fonts-noto-core), WenQuanYi Micro Hei for
+  // Chinese and Japanese characters (fonts-wqy-microhei; no bold), from data/Resources/Fonts first, then
+  // the system's. The game font when the face is missing (said once).
+  static const std::string& ScriptFontFile(FontScript script, bool bold = false);
 
   // The font at this size (1..512 points), opened once; null when the file cannot be opened.
   static TTF_Font* Font(int pointSize, const std::string& fontFile = DEFAULT_FONT);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/data/HtmlColor.h"
+#include "engine/platform/Utf8.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/UiSprite.h"
@@ -18,10 +19,44 @@ constexpr int MAX_PIXEL_SIZE = 512;
 constexpr int MAX_SURFACE_SIDE = 4096;
 
 // Fonts come from the one cache the world's text uses too.
-TTF_Font* FontAt(bool bold, int pixelSize) {
-  const std::string& file = FontCache::GameFontFile(bold);
+TTF_Font* FontAt(bool bold, int pixelSize, FontScript script = FontScript::Game) {
+  const std::string& file = FontCache::ScriptFontFile(script, bold);
   if (file.empty()) return nullptr;
   return FontCache::Font(std::clamp(pixelSize, 1, MAX_PIXEL_SIZE), file);
+}
+
+// Joiners and combining marks outside the scripts' own blocks belong to the letter before them.
+bool Attaches(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
+}
+
+// Punctuation that never opens a line of Chinese or Japanese text.
+bool ClosesCjk(char32_t c) {
+  return std::u32string_view(
+             U"\u3001\u3002\u300B\u300D\u300F\u3011\uFF01\uFF09\uFF0C\uFF0E\uFF1A"
+             U"\uFF1B\uFF1F")
+             .find(c) != std::u32string_view::npos;
+}
+
+struct ScriptRun {
+  std::string text;
+  FontScript script;
+  bool breakBefore;  // a line may end before it although no space comes between
+};
+
+// A word cut where the face that draws it changes; Chinese and Japanese characters each stand alone,
+// since those scripts may break a line between any two of them.
+std::vector<ScriptRun> ScriptRuns(std::string_view word) {
+  std::vector<ScriptRun> runs;
+  for (char32_t c : Utf8::Decode(word)) {
+    const FontScript script = FontCache::ScriptOf(c);
+    const bool joins =
+        !runs.empty() &&
+        (Attaches(c) || (runs.back().script == script && (script != FontScript::Cjk || ClosesCjk(c))));
+    if (!joins) runs.push_back({"", script, script == FontScript::Cjk && !runs.empty() && !ClosesCjk(c)});
+    runs.back().text += Utf8::Encode(std::u32string(1, c));
+  }
+  return runs;
 }
 
 // "#RRGGBB[AA]", the '#' optional; colour names are not tags here.
@@ -59,6 +94,7 @@ struct Item {
   PlacedText piece;
   float ascent = 0.0f;
   float lineSkip = 0.0f;
+  bool breakBefore = false;
 };
 
 struct Line {
@@ -71,6 +107,20 @@ float TrimmedWidth(const Line& line) {
   for (auto it = line.items.rbegin(); it != line.items.rend() && it->kind == Item::Kind::Space; ++it)
     w -= it->piece.width;
   return w;
+}
+
+void MeasureText(Item& item, TTF_Font* font, int px) {
+  int w = 0, h = 0;
+  std::string measured = item.piece.text;
+  for (char& c : measured)
+    if (c == '\t') c = ' ';
+  if (font) TTF_SizeUTF8(font, measured.c_str(), &w, &h);
+  item.piece.width = static_cast<float>(w);
+  item.piece.height = font ? static_cast<float>(TTF_FontHeight(font)) : px;
+  if (font) {
+    item.ascent = static_cast<float>(TTF_FontAscent(font));
+    item.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+  }
 }
 
 std::vector<Item> Measure(const std::vector<TextSpan>& spans, float scale,
@@ -113,16 +163,21 @@ std::vector<Item> Measure(const std::vector<TextSpan>& spans, float scale,
         while (j < s.size() && s[j] != ' ' && s[j] != '\t' && s[j] != '\n') ++j;
       }
       item.piece.text = s.substr(i, j - i);
-      if (item.kind != Item::Kind::Break) {
-        int w = 0, h = 0;
-        std::string measured = item.piece.text;
-        for (char& c : measured)
-          if (c == '\t') c = ' ';
-        if (font) TTF_SizeUTF8(font, measured.c_str(), &w, &h);
-        item.piece.width = static_cast<float>(w);
-        item.piece.height = font ? static_cast<float>(TTF_FontHeight(font)) : px;
+      if (item.kind == Item::Kind::Word) {
+        for (ScriptRun& run : ScriptRuns(item.piece.text)) {
+          Item piece = item;
+          piece.piece.text = std::move(run.text);
+          piece.breakBefore = run.breakBefore;
+          piece.piece.fontFile = FontCache::ScriptFontFile(run.script, span.bold);
+          MeasureText(piece, FontAt(span.bold, px, run.script), px);
+          items.push_back(std::move(piece));
+        }
+      } else if (item.kind == Item::Kind::Space) {
+        MeasureText(item, font, px);
+        items.push_back(std::move(item));
+      } else {
+        items.push_back(std::move(item));
       }
-      items.push_back(std::move(item));
       i = j;
     }
   }
@@ -152,7 +207,8 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, bool wrap, float bo
     // Words and sprites without spaces between them wrap as one.
     std::size_t j = i;
     float groupWidth = 0.0f;
-    while (j < items.size() && (items[j].kind == Item::Kind::Word || items[j].kind == Item::Kind::Sprite)) {
+    while (j < items.size() && (items[j].kind == Item::Kind::Word || items[j].kind == Item::Kind::Sprite) &&
+           !(j > i && items[j].breakBefore)) {
       groupWidth += items[j].piece.width;
       ++j;
     }
@@ -353,7 +409,10 @@ SDL_Surface* TextLayout::Render(const TextLayoutResult& layout,
       SDL_BlitScaled(src, nullptr, target, &at);
       continue;
     }
-    SDL_Surface* glyphs = FontCache::Rasterize(FontAt(p.bold, p.pixelSize), p.text, ToSdl(p.color));
+    TTF_Font* font = p.fontFile.empty()
+                         ? nullptr
+                         : FontCache::Font(std::clamp(p.pixelSize, 1, MAX_PIXEL_SIZE), p.fontFile);
+    SDL_Surface* glyphs = FontCache::Rasterize(font, p.text, ToSdl(p.color));
     if (!glyphs) continue;
     // Copy, not blend: blending onto the clear surface would darken the soft edges.
     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);

@@ -62,6 +62,7 @@ struct PlacedText {
   Color color;
   int sprite = -1;
   float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+  std::string fontFile;  // the face for the piece's script
 };
 
 struct TextLayoutResult {
@@ -73,7 +74,8 @@ struct TextLayoutResult {
 };
 
 // Tags, wrapping, alignment and best fit for interface texts, measured and drawn with the DejaVu fonts of
-// FontCache (the same fonts world text uses).
+// FontCache (the same fonts world text uses), and its faces for the scripts DejaVu lacks; Chinese and
+// Japanese lines may break between any two characters.
 // Understood tags: <size=N>...</size>, <color=#RRGGBB[AA]>...</color>, <b>...</b>, <sprite index="n">
 // (also <sprite=n>); anything else stays as written.
 class TextLayout {

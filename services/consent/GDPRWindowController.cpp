@@ -6,9 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SimplePanel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiSprite.h"
+#include "services/consent/TextRtlConverter.h"
 #include "services/consent/UnicodeToKruti.h"
 
 using namespace engine;
@@ -28,6 +31,26 @@ constexpr Color PANEL_COLOR{0.97f, 0.97f, 0.98f, 1.0f};
 constexpr Color INK{0.12f, 0.13f, 0.17f, 1.0f};
 constexpr Color ACCEPT_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
 constexpr Color LINK_COLOR{0.25f, 0.42f, 0.78f, 1.0f};
+constexpr float FIT_MARGIN = 0.96f;
+
+// The block's own text: the glyph component's where the template gives one, else its first text.
+Text* HindiBlockText(GameObject& block) {
+  if (auto* glyph = block.GetComponent<hindiGlyph>()) return glyph->hindiText.Get();
+  return block.GetComponentInChildren<Text>(true);
+}
+
+// A right-to-left text comes in display order and must not wrap (the text component would put its
+// last words on top), so it is broken here into lines that each fit the body's width, right-aligned.
+std::string BreakIntoFittingLines(Text& body, const std::string& displayOrder) {
+  body.wrap = false;
+  body.alignment = TextAnchor::UpperRight;
+  TextSettings settings = body.Settings();
+  // Measured at canvas units; glyph sizes round differently at the screen's scale, so keep a margin.
+  const float width = body.Rect().Size().x * FIT_MARGIN;
+  return TextRtlConverter::BreakDisplayOrderLines(displayOrder, [&settings, width](const std::string& line) {
+    return TextLayout::Layout(line, settings, 0.0f, 0.0f, 1.0f).width <= width;
+  });
+}
 
 }  // namespace
 
@@ -43,13 +66,19 @@ void GDPRWindowController::BuildLook() {
   Image* panel = SimplePanel::AddImage(root, "Panel", {0.06f, 0.18f}, {0.94f, 0.82f}, PANEL_COLOR);
   SimplePanel::Round(*panel, 40);
   GameObject& box = panel->Object();
-  _headerText = SimplePanel::AddText(box, "Header", {0.06f, 0.84f}, {0.94f, 0.97f}, "", 64, INK);
+  Text* header = SimplePanel::AddText(box, "Header", {0.06f, 0.84f}, {0.94f, 0.97f}, "", 64, INK);
+  // Scripts with tall marks take more height a line; a long heading shrinks rather than spill.
+  header->bestFit = true;
+  header->minSize = 40;
+  header->maxSize = 64;
+  _headerText = header;
   Text* body =
       SimplePanel::AddText(box, "Body", {0.07f, 0.36f}, {0.93f, 0.83f}, "", 40, INK, TextAnchor::UpperLeft);
   _gdprText = body;
   GameObject* hindi = SimplePanel::AddElement(box, "HindiBlock", {0.07f, 0.36f}, {0.93f, 0.83f});
-  Text* hindiBody = SimplePanel::AddText(*hindi, "Text", {0, 0}, {1, 1}, "", 40, INK, TextAnchor::UpperLeft);
-  hindi->AddComponent<hindiGlyph>()->hindiText = hindiBody;
+  // Unicode text in a Devanagari face: no font of the legacy encoding ships with the game, so the block
+  // carries no converting glyph component.
+  SimplePanel::AddText(*hindi, "Text", {0, 0}, {1, 1}, "", 40, INK, TextAnchor::UpperLeft);
   hindi->SetActive(false);
   hindiBlock = hindi->Handle();
 
@@ -68,27 +97,21 @@ void GDPRWindowController::Initialize(std::function<void()> onAccept, const std:
                                       const std::string& privacyButton, const std::string& linkTerms,
                                       const std::string& linkPrivacy, const std::string& accept, bool isHindi,
                                       bool goesOverflow, bool /*isThai*/) {
-  std::string header = headerText, terms = termsButton, privacy = privacyButton, acceptLabel = accept;
+  std::string body = mainText;
   if (isHindi) {
-    // Our text component has one font; the legacy encoding is kept so the Hindi font can be dropped in.
-    header = UnicodeToKruti::Convert(header);
-    terms = UnicodeToKruti::Convert(terms);
-    privacy = UnicodeToKruti::Convert(privacy);
-    acceptLabel = UnicodeToKruti::Convert(acceptLabel);
     if (GameObject* block = hindiBlock.Get()) {
-      if (auto* glyph = block->GetComponent<hindiGlyph>())
-        if (Text* text = glyph->hindiText.Get(); text && text->GetText().empty()) text->SetText(mainText);
+      if (Text* text = HindiBlockText(*block); text && text->GetText().empty()) text->SetText(mainText);
       block->SetActive(true);
     }
-    if (Text* body = _gdprText.Get()) body->Object().SetActive(false);
+    if (Text* text = _gdprText.Get()) text->Object().SetActive(false);
   }
   if (goesOverflow)
-    if (Text* body = _gdprText.Get()) body->wrap = false;
-  SetText(_headerText, LineBreaksToSpaces(header));
-  SetText(_gdprText, mainText);
-  SetText(_termsText, LineBreaksToSpaces(terms));
-  SetText(_privacyText, LineBreaksToSpaces(privacy));
-  SetText(_acceptText, acceptLabel);
+    if (Text* text = _gdprText.Get()) body = BreakIntoFittingLines(*text, mainText);
+  SetText(_headerText, LineBreaksToSpaces(headerText));
+  SetText(_gdprText, body);
+  SetText(_termsText, LineBreaksToSpaces(termsButton));
+  SetText(_privacyText, LineBreaksToSpaces(privacyButton));
+  SetText(_acceptText, accept);
   WireButtons(std::move(onAccept), linkTerms, linkPrivacy);
 }
 

@@ -1,5 +1,6 @@
 #include "services/consent/RODOInfoPanelController.h"
 
+#include "core/audio/AudioController.h"
 #include "core/boot/BackManager.h"
 #include "core/save/Globals.h"
 #include "core/save/UserPreferences.h"
@@ -30,9 +31,8 @@ void RODOInfoPanelController::OnCreate() {
       .SetEase(engine::EaseType::OutExpo);
 }
 
-// Both links lead to the privacy policy, as the panel has always done.
 void RODOInfoPanelController::OpenTermsOfService() {
-  if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
+  if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->termsLink);
 }
 
 void RODOInfoPanelController::OpenPrivacyPolicy() {
@@ -41,6 +41,7 @@ void RODOInfoPanelController::OpenPrivacyPolicy() {
 
 void RODOInfoPanelController::OnAgreeButtonPressed() {
   if (closing) return;
+  if (AudioController* audio = AudioController::instance()) audio->PlayButtonSound();
   if (UserPreferences* preferences = UserPreferences::instance()) {
     preferences->playerData.RODOAccepted = true;
     preferences->Save();

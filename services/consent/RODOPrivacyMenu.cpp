@@ -1,5 +1,6 @@
 #include "services/consent/RODOPrivacyMenu.h"
 
+#include "core/audio/AudioController.h"
 #include "core/boot/BackManager.h"
 #include "core/save/Globals.h"
 #include "core/save/UserPreferences.h"
@@ -13,6 +14,10 @@
 #include "services/consent/RODOPanels.h"
 
 namespace {
+
+void PlayButtonSound() {
+  if (AudioController* audio = AudioController::instance()) audio->PlayButtonSound();
+}
 
 void CreatePanel(const char* resource) {
   if (!engine::Instantiate(resource)) engine::Log::Error(std::string("No panel \"") + resource + "\"");
@@ -31,15 +36,18 @@ void RODOPrivacyMenu::OnCreate() {
 }
 
 void RODOPrivacyMenu::OnClickPrivacy() {
+  PlayButtonSound();
   if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
 }
 
 void RODOPrivacyMenu::OnClickCancelConsent() {
+  PlayButtonSound();
   CreatePanel(RODO::CANCEL_CONSENT_PANEL);
   Hide();
 }
 
 void RODOPrivacyMenu::OnBackAction() {
+  PlayButtonSound();
   Hide();
 }
 

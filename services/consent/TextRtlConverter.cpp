@@ -102,3 +102,42 @@ std::string TextRtlConverter::RemoveCharacters(const std::optional<std::string>&
   std::erase_if(kept, [&](char32_t c) { return remove.find(c) != std::u32string::npos; });
   return engine::Utf8::Encode(kept);
 }
+
+std::string TextRtlConverter::BreakDisplayOrderLines(std::string_view text,
+                                                     const std::function<bool(const std::string&)>& fits) {
+  std::string out;
+  bool first = true;
+  auto emit = [&out, &first](const std::string& line) {
+    if (!first) out += '\n';
+    out += line;
+    first = false;
+  };
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    const std::string_view paragraph =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0;;) {
+      const std::size_t space = paragraph.find(' ', at);
+      words.push_back(paragraph.substr(at, space == std::string_view::npos ? space : space - at));
+      if (space == std::string_view::npos) break;
+      at = space + 1;
+    }
+    std::string line;
+    bool started = false;
+    for (std::size_t k = words.size(); k-- > 0;) {
+      std::string candidate = started ? std::string(words[k]) + ' ' + line : std::string(words[k]);
+      if (started && !fits(candidate)) {
+        emit(line);
+        candidate = std::string(words[k]);
+      }
+      line = std::move(candidate);
+      started = true;
+    }
+    emit(line);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return out;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,11 @@ class TextRtlConverter {
   static std::string BreakToEachWord(std::string_view input);
   static std::string BreakToEachWord2(std::string_view input);
   static std::string ToCamelCase(std::string_view input);
+  // A text in display order (each line reversed) broken into lines for which `fits` holds: every line is
+  // read from its right end, so its words fill the lines from the right, the first words on top. A
+  // word too wide for any line stands on a line of its own.
+  static std::string BreakDisplayOrderLines(std::string_view text,
+                                            const std::function<bool(const std::string&)>& fits);
   // Absent inputs are nothing.
   static std::string RemoveCharacters(const std::optional<std::string>& str1,
                                       const std::optional<std::string>& str2);

@@ -58,6 +58,16 @@ std::string ShapeArabic(const std::string& text, bool rtl) {
   return engine::ArabicShaper::Fix(text, options);
 }
 
+// The phone reports three languages by their old codes (Hebrew "iw"), which the language entries use;
+// the desktop's locale gives the new ones.
+std::string AsPhoneReportsIt(std::string language) {
+  static const std::pair<const char*, const char*> OLD_CODES[] = {{"he", "iw"}, {"yi", "ji"}, {"id", "in"}};
+  const std::string part = language.substr(0, language.find('-'));
+  for (const auto& [current, old] : OLD_CODES)
+    if (part == current) return old + language.substr(part.size());
+  return language;
+}
+
 // The operating system's description text ("Linux 6.1.0-13-amd64 #1 SMP ...").
 std::string OperatingSystemDescription() {
   utsname name{};
@@ -130,7 +140,7 @@ std::string UserConsentLocalization::GetCurrentLanguage() {
   const int apiLevel = AndroidApiVersion();
   engine::Log::Info(LOG_PREFIX + "Android system ver: " + std::to_string(apiLevel));
   // The desktop has one locale source for every API level: the device language ("pl-PL").
-  std::string language = engine::Device::Language();
+  std::string language = AsPhoneReportsIt(engine::Device::Language());
   if (language.empty()) {
     engine::Log::Info(LOG_PREFIX + "locale null");
   } else {

@@ -2,9 +2,11 @@
 
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/HttpGetRequest.h"
 #include "engine/platform/KeyValueSettings.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/RunConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -112,8 +114,16 @@ std::string UserConsentManager::ReadCountryCode(const std::string& reply) {
 }
 
 void UserConsentManager::GetCountry(std::function<void(std::string)> done) {
-  const std::string url = engine::RunConfig::Get(GEOIP_URL_SETTING);
   std::weak_ptr<int> alive = life;
+  if (!engine::Device::IsInternetReachable()) {
+    engine::Log::Warning(Prefixed("No internet connection: the country is unknown"));
+    // Answered later on the main thread, as a request that failed at once would be.
+    engine::MainThreadQueue::Post([alive, done = std::move(done)] {
+      if (!alive.expired()) done({});
+    });
+    return;
+  }
+  const std::string url = engine::RunConfig::Get(GEOIP_URL_SETTING);
   const int serial = ++lastCountryRequest;
   countryRequests[serial] = std::make_unique<engine::HttpGetRequest>(
       url, COUNTRY_TIMEOUT_MS, [this, alive, serial, done = std::move(done)] {
@@ -124,7 +134,9 @@ void UserConsentManager::GetCountry(std::function<void(std::string)> done) {
         const std::unique_ptr<engine::HttpGetRequest> request = std::move(found->second);
         countryRequests.erase(found);
         std::string country;
-        if (!request->IsError()) {
+        if (request->IsError()) {
+          engine::Log::Warning(Prefixed("The country request failed: " + request->ErrorText()));
+        } else {
           country = ReadCountryCode(request->Body());
           if (country.empty()) engine::Log::Warning(Prefixed("The country answer could not be read"));
         }

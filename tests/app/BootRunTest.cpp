@@ -85,6 +85,47 @@ TEST_F(BootRun, AFreshStartOpensTheFirstLevelAndTheNextTheMenu) {
   serving.join();
 }
 
+// A geo-IP service on a local port that gives every request one answer.
+class GeoIp {
+ public:
+  GeoIp(int status, std::string body) {
+    server.Get("/", [status, body](const httplib::Request&, httplib::Response& response) {
+      response.status = status;
+      response.set_content(body, "application/json");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    serving = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~GeoIp() {
+    server.stop();
+    serving.join();
+  }
+  std::string Config() const {
+    return "--config consent.geoip_url=http://127.0.0.1:" + std::to_string(port) + "/";
+  }
+
+ private:
+  httplib::Server server;
+  int port = 0;
+  std::thread serving;
+};
+
+TEST_F(BootRun, OfflineTheCountryIsUnknownSoThePlayerIsAsked) {
+  GeoIp geoIp(200, R"({"country_code":"US"})");
+  EXPECT_EQ(Run(geoIp.Config() + " --offline"), "") << "the question waits for the player";
+  EXPECT_NE(ReadText(dir / "data" / "log.txt").find("No internet connection: the country is unknown"),
+            std::string::npos);
+  EXPECT_EQ(Run(geoIp.Config()), "MainMenu\n") << "online the same service needs no question";
+}
+
+TEST_F(BootRun, AFailedCountryRequestIsLoggedWithItsReason) {
+  GeoIp geoIp(503, "busy");
+  EXPECT_EQ(Run(geoIp.Config()), "");
+  EXPECT_NE(ReadText(dir / "data" / "log.txt").find("The country request failed: HTTP status 503"),
+            std::string::npos);
+}
+
 TEST_F(BootRun, WithoutTheCountryThePlayerIsAskedAndTheAnswerIsKept) {
   EXPECT_EQ(Run(""), "") << "the question waits for the player";
   EXPECT_EQ(Record().gameRuns, 1);
@@ -105,6 +146,178 @@ TEST_F(BootRun, PlayOptionEndsTheBootInTheAskedLevel) {
   EXPECT_EQ(Run(accept), "GameRoom\n");
   // A second start would open the menu; the option takes the run to the level instead.
   EXPECT_EQ(Run("--play Gun:2:3"), "GameRoom\n");
+}
+
+}  // namespace
+
+#include "core/CoreRegistration.h"
+#include "core/boot/BackManager.h"
+#include "core/boot/LoadingSceneController.h"
+#include "core/levels/GameModeDataManager.h"
+#include "core/levels/GameProgress.h"
+#include "core/save/Globals.h"
+#include "core/text/LanguageController.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/platform/KeyValueSettings.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/RunConfig.h"
+#include "engine/scene/SceneTestSupport.h"
+#include "engine/services/AdMediationService.h"
+#include "meta/skins/SkinsManager.h"
+#include "meta/skins/SkinsRegistration.h"
+#include "services/ads/AdsController.h"
+#include "services/ads/AdsRegistration.h"
+#include "services/ads/AppLovinAdsController.h"
+#include "services/analytics/AnalyticsRegistration.h"
+#include "services/analytics/AnalyticsServices.h"
+#include "services/consent/ConsentRegistration.h"
+#include "services/consent/UserConsentManager.h"
+
+namespace {
+
+// Stand-ins for the menu and level scenes' own components, which the executable registers.
+class SceneStandIn : public engine::Component {};
+
+// The boot scene of the data folder run in this process, on a data folder of files written beforehand.
+class BootScene : public ::testing::Test {
+ protected:
+  BootScene() {
+    engine::RunConfig::Clear();
+    engine::RunConfig::Set("ads.delay_s", "0");
+    engine::MainThreadQueue::Clear();
+    engine::AdMediationService::Reset();
+    engine::AudioMixer::Reset();
+    AnalyticsRecorder::Clear();
+    SocialAppEvents::ResetForTests();
+    UserConsentManager::ResetForTests();
+    UserPreferences::ResetForTests();
+    Globals::ResetForTests();
+    Globals::ResetSwitchesForTests();
+    GameModeDataManager::ResetForTests();
+    GameProgress::ResetForTests();
+    LanguageController::ResetForTests();
+    BackManager::ResetForTests();
+    Skins::SkinsManager::ResetForTests();
+    AdsController::ResetForTests();
+    AdsController::ResetEventsForTests();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    engine::RegisterEngineComponents(registry);
+    RegisterCoreComponents(registry);
+    RegisterSkinsComponents(registry);
+    RegisterConsentComponents(registry);
+    RegisterAdsComponents(registry);
+    RegisterAnalyticsComponents(registry);
+    registry.Register<SceneStandIn>("MainMenuPlaceholder");
+    registry.Register<SceneStandIn>("GameRoomPlaceholder");
+    engine::InstallDataLayer();
+    LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) {
+      UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
+    };
+    LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::instance(); };
+    LoadingSceneController::services.initializeAdsAdapter = [] {
+      if (auto* adapter = engine::Scene::Current()->FindObjectOfType<AppLovinAdsController>())
+        adapter->Initialize();
+    };
+  }
+  ~BootScene() override {
+    LoadingSceneController::services = {};
+    engine::AdMediationService::Reset();
+    UserConsentManager::ResetForTests();
+    engine::MainThreadQueue::Clear();
+    engine::RunConfig::Clear();
+  }
+
+  void WriteRecord(const PlayerData& record) {
+    std::ofstream(folder.path / "userPreferences.dat")
+        << DES::EncryptToBase64(UserPreferences::ToJson(record), UserPreferences::DESKey);
+  }
+  void WriteSettings(const std::string& json) {
+    std::ofstream(folder.path / "settings.json") << json;
+    engine::KeyValueSettings::Reload();
+  }
+  void Start() { ASSERT_TRUE(engine::SceneManager::LoadSceneNow(world.scene, "Boot")); }
+  // Frames until `done` holds; the worker and HTTP threads answer in real time.
+  bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      engine::AdMediationService::WaitIdle();
+      world.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  static float Parameter(const char* name) {
+    float db = 1.0f;
+    EXPECT_TRUE(engine::AudioMixer::GetFloat(name, db)) << name;
+    return db;
+  }
+  std::vector<engine::OrderedJson> AnalyticsLines() const {
+    std::vector<engine::OrderedJson> lines;
+    std::istringstream file(ReadText(folder.path / AnalyticsRecorder::FILE_NAME));
+    for (std::string line; std::getline(file, line);)
+      lines.push_back(engine::ParseJson(line).value_or(engine::OrderedJson()));
+    return lines;
+  }
+
+  engine::test::TempDataFolder folder;
+  engine::test::LogCapture log;
+  enginetest::SceneFixture world;
+};
+
+struct SavedOptions {
+  bool sound, music;
+};
+
+class BootWithSavedOptions : public BootScene, public ::testing::WithParamInterface<SavedOptions> {};
+
+TEST_P(BootWithSavedOptions, HoldFromTheHubsFirstFrame) {
+  const SavedOptions c = GetParam();
+  PlayerData record;
+  record.gameRuns = 3;
+  record.sound = c.sound;
+  record.music = c.music;
+  WriteRecord(record);
+  Start();
+  for (int frame = 1; frame <= 90; ++frame) {
+    world.Frames(1);
+    ASSERT_EQ(Parameter("MusicVolume"), c.music ? 0.0f : -80.0f) << "frame " << frame;
+    ASSERT_EQ(Parameter("EffectsVolume"), c.sound ? 0.0f : -80.0f) << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundAndMusic, BootWithSavedOptions,
+                         ::testing::Values(SavedOptions{true, false}, SavedOptions{false, true},
+                                           SavedOptions{false, false}),
+                         [](const ::testing::TestParamInfo<SavedOptions>& info) {
+                           return std::string(info.param.sound ? "SoundOn" : "SoundOff") +
+                                  (info.param.music ? "MusicOn" : "MusicOff");
+                         });
+
+TEST_F(BootScene, TheAnalyticsFrontsReportActivationAndAdRevenue) {
+  WriteSettings(R"({"cons":1})");
+  Start();
+  ASSERT_TRUE(
+      FramesUntil([] { return AdsController::instance() && AdsController::instance()->IsInitialized(); }));
+  AdsController::instance()->ShowBannerAd();
+  auto purchase = [this] {
+    for (const auto& line : AnalyticsLines())
+      if (line.value("service", "") == "mobile_analytics" && line.value("event", "") == "purchase")
+        return line;
+    return engine::OrderedJson();
+  };
+  ASSERT_TRUE(FramesUntil([&] { return !purchase().is_null(); }));
+  const engine::OrderedJson parameters = purchase()["parameters"];
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : parameters.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"adUnitIdentifier", "currency", "networkName", "value",
+                                            "location", "placement"}));
+  EXPECT_EQ(parameters["currency"], "USD");
+  int activations = 0;
+  for (const auto& line : AnalyticsLines()) activations += line.value("event", "") == "activate_app";
+  EXPECT_EQ(activations, 1);
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"Exact", "pt-BR", {"en-US", "pt-PT", "pt-BR"}, "pt-br", "pt-BR", false},
         LocaleCase{"SameLanguage", "pt-AO", {"en-US", "pt-PT", "pt-BR"}, "pt-ao", "pt-PT", false},
         LocaleCase{"English", "de-DE", {"pl-PL", "en-US"}, "en-US", "en-US", true},
-        LocaleCase{"ThreeParts", "zh-Hant-TW", {"en-US", "zh-Hant"}, "zh-hant", "zh-Hant", false}),
+        LocaleCase{"ThreeParts", "zh-Hant-TW", {"en-US", "zh-Hant"}, "zh-hant", "zh-Hant", false},
+        // The desktop's locale says "he"; the entries use the code the phone reports.
+        LocaleCase{"Hebrew", "he-IL", {"en-US", "iw-IL"}, "iw-il", "iw-IL", false}),
     tests::ByName());
 
 TEST(TextRtlConverter, SwitchRtlReversesTheCharacters) {
@@ -65,6 +67,21 @@ TEST(TextRtlConverter, SwitchRtlReversesTheCharacters) {
             "Both input strings are empty");
   EXPECT_EQ(TextRtlConverter::RemoveCharacters(std::nullopt, std::string("a")),
             "One or both of the input strings is null");
+}
+
+TEST(TextRtlConverter, DisplayOrderLinesFillFromTheRightFirstWordsOnTop) {
+  // Display order of the words "aa bb cc dd ee ff"; a line holds at most eight characters.
+  auto fits = [](const std::string& line) { return line.size() <= 8; };
+  const struct {
+    const char* display;
+    const char* lines;
+  } cases[] = {
+      {"ff ee dd cc bb aa", "cc bb aa\nff ee dd"},
+      {"cc bb aa\nee dd", "cc bb aa\nee dd"},
+      {"longerthaneight aa", "aa\nlongerthaneight"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextRtlConverter::BreakDisplayOrderLines(c.display, fits), c.lines);
 }
 
 TEST(ConsentLabels, EighteenCharactersOrMoreTakeTwoLines) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/CoreRegistration.h"
+#include "core/audio/AudioController.h"
 #include "core/boot/BackManager.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Template.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -77,12 +81,44 @@ TEST_F(PrivacyPanels, TheInformationPanelSwallowsBackAndWaitsForItsFadeIn) {
   EXPECT_TRUE(panel->Object().IsKept()) << "it stays across scene changes until agreed to";
 }
 
-TEST_F(PrivacyPanels, BothLinksOfTheInformationPanelOpenThePrivacyPolicy) {
+TEST_F(PrivacyPanels, EachLinkOfTheInformationPanelOpensItsOwnAddress) {
   engine::Instantiate(RODO::INFO_PANEL);
   InfoPanel()->OpenTermsOfService();
   InfoPanel()->OpenPrivacyPolicy();
-  const std::string policy = Globals::instance()->privacyPolicyLink;
-  EXPECT_EQ(engine::Device::RecordedUrls(), (std::vector<std::string>{policy, policy}));
+  const Globals* globals = Globals::instance();
+  ASSERT_NE(globals->termsLink, globals->privacyPolicyLink);
+  EXPECT_EQ(engine::Device::RecordedUrls(),
+            (std::vector<std::string>{globals->termsLink, globals->privacyPolicyLink}));
+}
+
+TEST_F(PrivacyPanels, TheirButtonsPlayTheCommonButtonSound) {
+  engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+  RegisterCoreComponents(engine::ComponentRegistry::Instance());
+  engine::GameObject* hubObject = engine::Instantiate("Prefabs/AudioHub");
+  ASSERT_NE(hubObject, nullptr);
+  engine::AudioSource* click = hubObject->GetComponent<AudioController>()->buttonSound.Get();
+  ASSERT_NE(click, nullptr);
+  auto menuNamed = [this](const char* name) {
+    return world.scene.CreateObject(name)->AddComponent<RODOPrivacyMenu>();
+  };
+  const struct {
+    const char* press;
+    std::function<void()> action;
+  } presses[] = {
+      {"privacy", [&] { menuNamed("PrivacyMenu")->OnClickPrivacy(); }},
+      {"withdraw", [&] { menuNamed("PrivacyMenu")->OnClickCancelConsent(); }},
+      {"back", [&] { menuNamed("PrivacyMenu")->OnBackAction(); }},
+      {"agree",
+       [&] {
+         engine::Instantiate(RODO::INFO_PANEL);
+         InfoPanel()->OnAgreeButtonPressed();
+       }},
+  };
+  for (const auto& p : presses) {
+    click->Stop();
+    p.action();
+    EXPECT_TRUE(click->IsPlaying()) << p.press;
+  }
 }
 
 }  // namespace
