@@ -52,10 +52,37 @@ bool TexelRect(SDL_Texture* texture, const UiRect& uv, SDL_Rect& out) {
          out.x + out.w <= w && out.y + out.h <= h;
 }
 
+void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color c) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetRenderDrawBlendMode(renderer, &mode);
+  if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer, &rect);
+  SDL_SetRenderDrawBlendMode(renderer, mode);
+}
+
+void CopyRows(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src, int from, int to,
+              const SDL_Rect& dst, int dstFrom, int dstTo) {
+  if (to <= from || dstTo <= dstFrom) return;
+  const SDL_Rect s{src.x, src.y + from, src.w, to - from}, d{dst.x, dstFrom, dst.w, dstTo - dstFrom};
+  SDL_RenderCopy(renderer, texture, &s, &d);
+}
+
+// The blended rims above and below, the opaque middle as one fill.
+void CopyWithOpaqueRows(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
+                        const SDL_Rect& dst, SDL_Color c, OpaqueRows opaque) {
+  auto toDst = [&](int row) { return dst.y + static_cast<int>(static_cast<long long>(row) * dst.h / src.h); };
+  const int top = toDst(opaque.top), bottom = toDst(opaque.bottom);
+  CopyRows(renderer, texture, src, 0, opaque.top, dst, dst.y, top);
+  Fill(renderer, {dst.x, top, dst.w, bottom - top}, c);
+  CopyRows(renderer, texture, src, opaque.bottom, src.h, dst, bottom, dst.y + dst.h);
+}
+
 // An upright rectangle is a fill or a blit: the software renderer does either far faster than two
 // triangles, and an opaque fill needs no blending at all.
 bool UprightQuad(const UiDrawContext& ctx, const UiRect& r, SDL_Texture* texture, const UiRect& uv,
-                 SDL_Color c) {
+                 SDL_Color c, OpaqueRows opaque) {
   const Matrix2D& m = ctx.toScreen;
   if (m.b != 0.0f || m.c != 0.0f) return false;
   const Vec2 p0 = m.Apply({r.x, r.y}), p1 = m.Apply({r.x + r.width, r.y + r.height});
@@ -64,12 +91,7 @@ bool UprightQuad(const UiDrawContext& ctx, const UiRect& r, SDL_Texture* texture
   PixelSpan(p0.y, p1.y, dst.y, dst.h);
   if (dst.w <= 0 || dst.h <= 0) return true;
   if (!texture) {
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(ctx.renderer, &mode);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(ctx.renderer, &dst);
-    SDL_SetRenderDrawBlendMode(ctx.renderer, mode);
+    Fill(ctx.renderer, dst, c);
     return true;
   }
   SDL_Rect src;
@@ -80,7 +102,9 @@ bool UprightQuad(const UiDrawContext& ctx, const UiRect& r, SDL_Texture* texture
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   // The software renderer turns any copy with a flip into a detour through scratch surfaces.
-  if (flip == 0)
+  if (flip == 0 && src.y == 0 && opaque.top >= 0 && opaque.top < opaque.bottom && opaque.bottom <= src.h) {
+    CopyWithOpaqueRows(ctx.renderer, texture, src, dst, c, opaque);
+  } else if (flip == 0)
     SDL_RenderCopy(ctx.renderer, texture, &src, &dst);
   else
     SDL_RenderCopyEx(ctx.renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -91,10 +115,11 @@ bool UprightQuad(const UiDrawContext& ctx, const UiRect& r, SDL_Texture* texture
 
 }  // namespace
 
-void Quad(const UiDrawContext& ctx, const UiRect& r, SDL_Texture* texture, const UiRect& uv, Color color) {
+void Quad(const UiDrawContext& ctx, const UiRect& r, SDL_Texture* texture, const UiRect& uv, Color color,
+          OpaqueRows opaque) {
   if (!ctx.renderer || color.a <= 0.0f) return;
   const SDL_Color c = ToSdl(color);
-  if (UprightQuad(ctx, r, texture, uv, c)) return;
+  if (UprightQuad(ctx, r, texture, uv, c, opaque)) return;
   const Vec2 corners[4] = {
       {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
   // Local y runs up while texture v runs down.
