@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
 constexpr Uint32 WINDOW_FRAME_MS = 16;
+constexpr const char* EVERY_FRAME_KEY = "render.every_frame";
 }  // namespace
 
 Application::Application(LaunchOptions options) : options_(std::move(options)) {}
@@ -57,6 +58,7 @@ bool Application::Start() {
   if (!Graphics::Init(options_.headless, options_.screenWidth, options_.screenHeight, "Tumblestrike"))
     return false;
   if (!options_.headless) SDL_DisableScreenSaver();
+  drawEveryFrame_ = RunConfig::GetBool(EVERY_FRAME_KEY, false);
   if (!options_.inputScript.empty() && !script_.Load(options_.inputScript)) return false;
 
   scene_ = std::make_unique<Scene>();
@@ -91,10 +93,18 @@ bool Application::PollWindowEvents() {
   return true;
 }
 
+bool Application::ScreenshotDue(long long frame, bool last) const {
+  if (options_.screenshot.empty() || screenshotTaken_) return false;
+  return options_.screenshotAt ? frame == *options_.screenshotAt : last;
+}
+
+// Nobody sees a headless frame: only the one a screenshot keeps is drawn (logic runs every frame).
+bool Application::ShouldDraw(long long frame, bool last) const {
+  return !options_.headless || drawEveryFrame_ || ScreenshotDue(frame, last);
+}
+
 void Application::MaybeScreenshot(long long frame, bool last) {
-  if (options_.screenshot.empty() || screenshotTaken_) return;
-  bool due = options_.screenshotAt ? frame == *options_.screenshotAt : last;
-  if (!due) return;
+  if (!ScreenshotDue(frame, last)) return;
   screenshotTaken_ = true;
   if (Graphics::SavePng(options_.screenshot)) {
     Log::Info("screenshot written to " + options_.screenshot);
@@ -105,7 +115,8 @@ void Application::MaybeScreenshot(long long frame, bool last) {
 
 int Application::Run() {
   Uint64 previous = SDL_GetTicks64();
-  for (long long frame = 0;; ++frame) {
+  long long frame = 0;
+  for (;; ++frame) {
     if (options_.frames && frame >= *options_.frames) break;
     if (!PollWindowEvents() || Game::QuitRequested()) break;
     script_.Feed(frame);
@@ -117,10 +128,13 @@ int Application::Run() {
       previous = now;
     }
     loop_->RunFrame(dt);
-    Graphics::RenderFrame(*scene_);
     const bool last = options_.frames && frame + 1 == *options_.frames;
-    MaybeScreenshot(frame, last);
-    Graphics::Present();
+    if (ShouldDraw(frame, last)) {
+      Graphics::RenderFrame(*scene_);
+      ++framesDrawn_;
+      MaybeScreenshot(frame, last);
+      Graphics::Present();
+    }
     if (!options_.headless) {
       // Vsync is off: hold about 60 frames a second.
       Uint64 spent = SDL_GetTicks64() - previous;
@@ -128,6 +142,8 @@ int Application::Run() {
     }
   }
   scene_->BroadcastAppPause(true);
+  if (options_.headless)
+    Log::Info("frames drawn: " + std::to_string(framesDrawn_) + " of " + std::to_string(frame));
   if (!options_.screenshot.empty() && !screenshotTaken_) {
     Log::Error("no screenshot: the run ended before frame " +
                std::to_string(options_.screenshotAt ? *options_.screenshotAt : 0));

@@ -21,6 +21,8 @@ class Application {
   bool PollWindowEvents();
   void SetUpPlatform();
   void MaybeScreenshot(long long frame, bool last);
+  bool ScreenshotDue(long long frame, bool last) const;
+  bool ShouldDraw(long long frame, bool last) const;
 
   engine::LaunchOptions options_;
   std::unique_ptr<engine::Scene> scene_;
@@ -28,4 +30,6 @@ class Application {
   engine::InputScript script_;
   bool screenshotTaken_ = false;
   bool screenshotFailed_ = false;
+  bool drawEveryFrame_ = false;
+  long long framesDrawn_ = 0;
 };

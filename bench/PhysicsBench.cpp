@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int PYRAMID_ROWS = 40;  // 820 boxes
 constexpr int GRID = 40;          // 1600 links
-constexpr int STEPS = 300;
+constexpr int WINDOW = 300;       // steps from the start, about the length of a shot
 constexpr float DT = Time::FIXED_DELTA;
 
 long long contactNotices = 0;
@@ -94,19 +95,35 @@ void BuildEngineGrid(EngineScene& s) {
 
 // `frames`: whole engine frames (every component's PhysicsTick, Tick and LateTick as well), else the
 // physics world's fixed step alone.
+std::unique_ptr<EngineScene> MakeEngine(int kind) {
+  auto s = std::make_unique<EngineScene>();
+  if (kind == 1)
+    BuildEngineGrid(*s);
+  else
+    BuildEnginePyramid(*s, kind == 2);
+  s->loop->RunFrame(0.0f);  // first-frame starts
+  return s;
+}
+
+// A scene settles as it runs, so the cost of a step depends on how far it has run: each side runs the
+// same stretch of WINDOW steps from the start, over again as often as the flags ask, rebuilding outside
+// the timing.
 void RunEngine(benchmark::State& state, int kind, bool frames) {
   Log::SetQuiet(true);
-  EngineScene s;
-  if (kind == 1)
-    BuildEngineGrid(s);
-  else
-    BuildEnginePyramid(s, kind == 2);
-  PhysicsWorld& world = PhysicsWorld::Of(*s.scene);
-  s.loop->RunFrame(0.0f);  // first-frame starts, outside the timing
-  if (frames) {
-    for (auto _ : state) s.loop->RunFrame(DT);
-  } else {
-    for (auto _ : state) world.FixedStep(DT);
+  std::unique_ptr<EngineScene> s = MakeEngine(kind);
+  int step = 0;
+  for (auto _ : state) {
+    if (frames)
+      s->loop->RunFrame(DT);
+    else
+      PhysicsWorld::Of(*s->scene).FixedStep(DT);
+    if (++step == WINDOW) {
+      state.PauseTiming();
+      s.reset();
+      s = MakeEngine(kind);
+      step = 0;
+      state.ResumeTiming();
+    }
   }
   benchmark::DoNotOptimize(contactNotices);
 }
@@ -171,28 +188,41 @@ void RawDispatch(RawScene& s) {
   }
 }
 
-void RunRaw(benchmark::State& state, int kind) {
-  RawScene s;
+std::unique_ptr<RawScene> MakeRaw(int kind) {
+  auto s = std::make_unique<RawScene>();
   if (kind == 1) {
     std::vector<b2Body*> bodies(GRID * GRID);
     b2BodyDef groundDef;
-    b2Body* ground = s.world.CreateBody(&groundDef);
+    b2Body* ground = s->world.CreateBody(&groundDef);
     for (int y = 0; y < GRID; ++y)
       for (int x = 0; x < GRID; ++x) {
-        b2Body* b = s.Make(GridPoint(x, y), {0.3f, 0.3f}, true);
+        b2Body* b = s->Make(GridPoint(x, y), {0.3f, 0.3f}, true);
         bodies[y * GRID + x] = b;
         Vec2 p = GridPoint(x, y);
-        s.Pin(y == 0 ? ground : bodies[(y - 1) * GRID + x], b, p);
-        if (x > 0) s.Pin(bodies[y * GRID + x - 1], b, p);
+        s->Pin(y == 0 ? ground : bodies[(y - 1) * GRID + x], b, p);
+        if (x > 0) s->Pin(bodies[y * GRID + x - 1], b, p);
       }
   } else {
-    s.Make({0, -0.5f}, {100, 1}, false);
-    ForPyramid([&](Vec2 p) { s.Make(p, {1, 1}, true); });
+    s->Make({0, -0.5f}, {100, 1}, false);
+    ForPyramid([&](Vec2 p) { s->Make(p, {1, 1}, true); });
   }
-  if (kind == 2) s.world.SetContactListener(&s.listener);
+  if (kind == 2) s->world.SetContactListener(&s->listener);
+  return s;
+}
+
+void RunRaw(benchmark::State& state, int kind) {
+  std::unique_ptr<RawScene> s = MakeRaw(kind);
+  int step = 0;
   for (auto _ : state) {
-    s.world.Step(DT, 8, 3);
-    if (kind == 2) RawDispatch(s);
+    s->world.Step(DT, 8, 3);
+    if (kind == 2) RawDispatch(*s);
+    if (++step == WINDOW) {
+      state.PauseTiming();
+      s.reset();
+      s = MakeRaw(kind);
+      step = 0;
+      state.ResumeTiming();
+    }
   }
   benchmark::DoNotOptimize(contactNotices);
 }
@@ -200,15 +230,23 @@ void RunRaw(benchmark::State& state, int kind) {
 const char* NAMES[] = {"Pyramid820", "HingeGrid40x40", "Pyramid820WithHandlers"};
 const char* SIDES[] = {"Engine/", "EngineFrames/", "Raw/"};
 
-// Keeps the median of each benchmark's repetitions.
+// Keeps each benchmark's time per step: the median of its repetitions when it is repeated.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      const std::string& name = r.run_name.function_name;
+      if (r.aggregate_name == "median") {
+        medians[name] = r.GetAdjustedRealTime();
+        fromMedian.insert(name);
+      } else if (r.aggregate_name.empty() && !fromMedian.count(name)) {
+        medians[name] = r.GetAdjustedRealTime();
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> medians;
+  std::set<std::string> fromMedian;
 };
 
 }  // namespace
@@ -220,7 +258,7 @@ int main(int argc, char** argv) {
       auto* b = benchmark::RegisterBenchmark(name.c_str(), [kind, side](benchmark::State& st) {
         side == 2 ? RunRaw(st, kind) : RunEngine(st, kind, side == 1);
       });
-      b->Iterations(STEPS)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+      b->Unit(benchmark::kMicrosecond);  // iterations and repetitions come from --benchmark_* flags
     }
   }
   benchmark::Initialize(&argc, argv);

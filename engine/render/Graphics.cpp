@@ -55,7 +55,8 @@ bool Graphics::Init(bool headless, int width, int height, const char* title) {
   s.width = width;
   s.height = height;
   if (headless) {
-    s.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software renderer has its fast blend and fill paths for this layout only.
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s.surface) s.renderer = SDL_CreateSoftwareRenderer(s.surface);
   } else {
     s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -149,7 +150,10 @@ void Graphics::RenderFrame(Scene& scene) {
   SDL_RenderClear(s.renderer);
   SDL_Rect viewport = Viewport();
   SDL_SetRenderDrawColor(s.renderer, s.clear.r, s.clear.g, s.clear.b, s.clear.a);
+  // An opaque background is written, not blended over the black.
+  if (s.clear.a == 255) SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(s.renderer, &viewport);
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
   auto passes = s.passes;  // a pass may add or remove passes
   for (auto& p : passes) {
     p.pass(scene, s.renderer);

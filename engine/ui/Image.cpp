@@ -73,7 +73,7 @@ void Image::Draw(const UiDrawContext& ctx) {
   const Color c = DrawnColor(ctx.groupAlpha);
   SDL_Texture* texture = sprite ? sprite->Texture(ctx.renderer) : nullptr;
   if (type == Type::Simple) {
-    UiDraw::Quad(ctx, r, texture, {0, 0, 1, 1}, c);
+    UiDraw::Quad(ctx, r, texture, {0, 0, 1, 1}, c, sprite ? sprite->Opaque() : UiDraw::OpaqueRows{});
     return;
   }
   auto polygon = FillPolygon(r, fillMethod, fillOrigin, fillAmount, fillClockwise);

@@ -25,8 +25,15 @@ namespace UiDraw {
 void ConvexPolygon(const UiDrawContext& ctx, const std::vector<Vec2>& points, const UiRect& uvRect,
                    SDL_Texture* texture, Color color);
 
+// Texel rows [top, bottom) of a texture that are opaque white edge to edge (a rounded box's middle):
+// under a tint they are a plain fill.
+struct OpaqueRows {
+  int top = 0, bottom = 0;
+};
+
 // A rectangle showing the part `uv` of the texture (u right, v down, 0..1 each).
-void Quad(const UiDrawContext& ctx, const UiRect& rect, SDL_Texture* texture, const UiRect& uv, Color color);
+void Quad(const UiDrawContext& ctx, const UiRect& rect, SDL_Texture* texture, const UiRect& uv, Color color,
+          OpaqueRows opaque = {});
 
 // The output-pixel bounding box of a local rectangle.
 SDL_Rect ScreenBounds(const Matrix2D& toScreen, const UiRect& rect);

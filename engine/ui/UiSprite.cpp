@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -72,31 +73,49 @@ OrderedJson FieldCodec<std::shared_ptr<UiSprite>>::Write(const std::shared_ptr<U
 
 namespace {
 
-// Coverage of a pixel by a rounded box, sampled 4x4 for smooth edges.
-std::shared_ptr<UiSprite> Shape(int width, int height, float radius, const char* name) {
-  width = std::max(1, width);
-  height = std::max(1, height);
+// Coverage of a pixel by a rounded box, sampled 4x4 for smooth edges. A pixel within the straight
+// bands (away from the corner squares) is wholly inside, so only the corners are sampled.
+std::shared_ptr<UiSprite> Rasterize(int width, int height, float radius, const char* name) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
-  radius = std::min(radius, std::min(width, height) * 0.5f);
   auto* pixels = static_cast<Uint8*>(s->pixels);
   for (int y = 0; y < height; ++y) {
+    const bool rowInBand = y >= radius && y + 1 <= height - radius;
     for (int x = 0; x < width; ++x) {
-      int inside = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const float px = x + (sx + 0.5f) / 4.0f, py = y + (sy + 0.5f) / 4.0f;
-          const float cx = std::clamp(px, radius, width - radius),
-                      cy = std::clamp(py, radius, height - radius);
-          const float dx = px - cx, dy = py - cy;
-          if (dx * dx + dy * dy <= radius * radius) ++inside;
-        }
+      int inside = 16;
+      if (!rowInBand && !(x >= radius && x + 1 <= width - radius)) {
+        inside = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) {
+            const float px = x + (sx + 0.5f) / 4.0f, py = y + (sy + 0.5f) / 4.0f;
+            const float cx = std::clamp(px, radius, width - radius),
+                        cy = std::clamp(py, radius, height - radius);
+            const float dx = px - cx, dy = py - cy;
+            if (dx * dx + dy * dy <= radius * radius) ++inside;
+          }
+      }
       Uint8* p = pixels + y * s->pitch + x * 4;
       p[0] = p[1] = p[2] = 255;
       p[3] = static_cast<Uint8>(inside * 255 / 16);
     }
   }
-  return std::make_shared<UiSprite>(s, name);
+  auto sprite = std::make_shared<UiSprite>(s, name);
+  sprite->SetOpaque({static_cast<int>(std::ceil(radius)), static_cast<int>(std::floor(height - radius))});
+  return sprite;
+}
+
+// Shapes of one size are made once and shared while in use (panels reopen, buttons repeat).
+std::shared_ptr<UiSprite> Shape(int width, int height, float radius, const char* name) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  radius = std::min(radius, std::min(width, height) * 0.5f);
+  static std::map<std::tuple<int, int, float, std::string>, std::weak_ptr<UiSprite>> made;
+  auto& slot = made[{width, height, radius, name}];
+  if (auto sprite = slot.lock()) return sprite;
+  auto sprite = Rasterize(width, height, radius, name);
+  slot = sprite;
+  std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+  return sprite;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/data/FieldCodec.h"
+#include "engine/ui/UiDraw.h"
 
 namespace engine {
 
@@ -33,12 +34,16 @@ class UiSprite {
   int Height() const { return surface_ ? surface_->h : 0; }
   SDL_Surface* Surface() const { return surface_; }
   SDL_Texture* Texture(SDL_Renderer* renderer);
+  // Rows known to be opaque white across the whole width; none unless the sprite was drawn by code.
+  UiDraw::OpaqueRows Opaque() const { return opaque_; }
+  void SetOpaque(UiDraw::OpaqueRows rows) { opaque_ = rows; }
 
  private:
   SDL_Surface* surface_ = nullptr;
   std::string name_;
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  UiDraw::OpaqueRows opaque_;
 };
 
 // A sprite in a template is the name of a look ("RoundedPanel", "UI/Coin").

@@ -36,10 +36,11 @@ class BootRun : public ::testing::Test {
   }
   ~BootRun() override { fs::remove_all(dir); }
 
-  // The scene names the run wrote to standard output.
+  // The scene names the run wrote to standard output. Headless frames are cheap (none is drawn) while the
+  // geo-IP answer comes in wall time: the run is long enough (about half a second) for it to arrive.
   std::string Run(const std::string& args) {
     const std::string command = std::string(TS_GAME_EXE) +
-                                " --headless --frames 300 --config ads.delay_s=0 --data-dir " +
+                                " --headless --frames 20000 --config ads.delay_s=0 --data-dir " +
                                 (dir / "data").string() + " " + args + " >" + (dir / "stdout.txt").string() +
                                 " 2>" + (dir / "stderr.txt").string();
     const int status = std::system(command.c_str());

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -110,6 +113,43 @@ TEST_F(RenderersTest, TextIsDrawnInItsColourAndSortedWithSprites) {
   text->sortingLayerName = "AlwaysTop";
   Graphics::RenderFrame(*scene);
   EXPECT_PRED2(rendertest::Near, Px({0, 0}), BLUE);
+}
+
+// The texture is kept between frames: every change of what it shows must show.
+TEST_F(RenderersTest, KeptTextFollowsEachChangeOfTextColourSizeWrapAndAlpha) {
+  GameObject* o = scene->CreateObject("Label");
+  auto* text = o->AddComponent<TextMesh>();
+  const std::string block = "\xE2\x96\x88";  // a full block: solid ink to probe
+  text->text = block;
+  text->fontSize = 1.0f;
+  text->color = {0, 0, 1, 1};
+  Graphics::RenderFrame(*scene);
+  ASSERT_PRED2(rendertest::Near, Px({0, 0}), BLUE);
+  ASSERT_PRED2(rendertest::Near, Px({0.9f, 0}), BG);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    Vec2 probe;
+    rendertest::Rgba expected;
+  } steps[] = {
+      {"longer text", [&] { text->text = block + block + block; }, {0.9f, 0}, BLUE},
+      {"colour",
+       [&] {
+         text->color = {1, 0, 0, 1};
+       },
+       {0.9f, 0},
+       RED},
+      {"size", [&] { text->fontSize = 0.3f; }, {0.9f, 0}, BG},
+      {"wrap onto three lines", [&] { text->wrapWidth = 0.4f; }, {0, 0.3f}, RED},
+      {"shorter text", [&] { text->text = block; }, {0, 0.3f}, BG},
+      {"alpha", [&] { text->color.a = 0.0f; }, {0, 0}, BG},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.apply();
+    Graphics::RenderFrame(*scene);
+    EXPECT_PRED2(rendertest::Near, Px(step.probe), step.expected);
+  }
 }
 
 TEST_F(RenderersTest, SplineGroundFillsBelowTheCurveWithAnEdgeAndSwapsProfile) {
