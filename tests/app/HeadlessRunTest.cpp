@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,13 +54,6 @@ class HeadlessRunTest : public ::testing::Test {
   std::string Stderr() { return ReadText(dir / "stderr.txt"); }
   fs::path dir;
 };
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST_F(HeadlessRunTest, SixtyFramesWriteAPortraitScreenshot) {
   fs::path shot = dir / "out.png";
