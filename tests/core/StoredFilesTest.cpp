@@ -63,7 +63,7 @@ TEST_F(StoredFiles, KeyValueSettingsReadBackAndSaveByteIdentical) {
   engine::KeyValueSettings::Reload();
 }
 
-TEST_F(StoredFiles, CataloguesReadEveryField) {
+TEST_F(StoredFiles, CataloguesReadEveryFieldAndWriteBackByteIdentical) {
   auto authored = GameModeDataManager::ParseCatalogue(ReadText(FIXTURES / "Resources/GameModes/Gun.json"));
   const auto* gun = dynamic_cast<const GameModeData*>(authored.get());
   ASSERT_NE(gun, nullptr);
@@ -73,6 +73,7 @@ TEST_F(StoredFiles, CataloguesReadEveryField) {
   ASSERT_EQ(gun->GetWorlds().size(), 2u);
   EXPECT_EQ(gun->GetWorlds()[1].worldName, "WorldName_2");
   EXPECT_EQ(gun->GetLevel(3), (LevelData{2, 1, 3, 1}));
+  EXPECT_EQ(engine::ToJsonText(*gun), ReadText(FIXTURES / "Resources/GameModes/Gun.json"));
 
   auto endless =
       GameModeDataManager::ParseCatalogue(ReadText(FIXTURES / "Resources/GameModes/Grenades.json"));
@@ -86,6 +87,7 @@ TEST_F(StoredFiles, CataloguesReadEveryField) {
   EXPECT_EQ(grenades->copyLevelsNames, std::vector<std::string>{"Level_9_9"});
   EXPECT_EQ(grenades->MAX_WORLD_ID, 1000);
   EXPECT_EQ(grenades->GetWorlds().size(), 1u);
+  EXPECT_EQ(engine::ToJsonText(*grenades), ReadText(FIXTURES / "Resources/GameModes/Grenades.json"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/data/Resources.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "services/consent/UserConsentLocalization.h"
 #include "services/consent/UserConsentSettings.h"
 
@@ -16,9 +17,14 @@ class ConsentRecords : public ::testing::Test {
   }
   ~ConsentRecords() override { engine::Resources::SetDataRoot(previousRoot); }
   std::filesystem::path previousRoot = engine::Resources::DataRoot();
+
+  static std::string Fixture(const char* name) {
+    return engine::test::ReadText(std::filesystem::path(TS_SOURCE_DIR) / "tests/data/records/Resources" /
+                                  name);
+  }
 };
 
-TEST_F(ConsentRecords, SettingsAndTextsReadEveryField) {
+TEST_F(ConsentRecords, SettingsAndTextsReadEveryFieldAndWriteBackByteIdentical) {
   const auto settings = engine::Resources::LoadData<UserConsentSettings>("UserConsentSettings");
   ASSERT_TRUE(settings);
   EXPECT_TRUE(settings->ignoreIosGDPR && settings->ignoreIosATT &&
@@ -28,6 +34,7 @@ TEST_F(ConsentRecords, SettingsAndTextsReadEveryField) {
   EXPECT_EQ(settings->privacyLink, "https://example.test/policy#privacy");
   EXPECT_EQ(settings->countryCodesForShowing, (std::vector<std::string>{"PL", "DE", "FR"}));
   EXPECT_EQ(settings->popupPrefab, "Prefabs/Consent/Popup");
+  EXPECT_EQ(engine::ToJsonText(*settings), Fixture("UserConsentSettings.json"));
 
   const auto texts = engine::Resources::LoadData<UserConsentLocalization>("UserConsentLocalization");
   ASSERT_TRUE(texts);
@@ -40,6 +47,7 @@ TEST_F(ConsentRecords, SettingsAndTextsReadEveryField) {
   EXPECT_EQ(polish.GDPRTermsButton, "Warunki");
   EXPECT_EQ(polish.GDPRPrivacyButton, "Polityka");
   EXPECT_EQ(texts->localizations[1].languageIso, "en-US");
+  EXPECT_EQ(engine::ToJsonText(*texts), Fixture("UserConsentLocalization.json"));
 }
 
 }  // namespace
