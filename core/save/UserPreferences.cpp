@@ -151,8 +151,7 @@ void UserPreferences::UpdateDateOfPlayerDataSave() {
 
 void UserPreferences::TestSave() {
   UpdateDateOfPlayerDataSave();
-  const std::string data = GetEncryptedPlayerData();
-  if (HaveSaveRemotePermission()) SaveRemotePreferencessData(data);
+  SaveRemote(GetEncryptedPlayerData());
 }
 
 void UserPreferences::SaveRemote(std::string_view data) {
