@@ -55,7 +55,7 @@ void LoadingSceneController::InitSingletons() {
 void LoadingSceneController::IncrementGamesRuns() {
   UserPreferences* preferences = UserPreferences::instance();
   if (!preferences) return;
-  preferences->playerData.gameRuns += 1;
+  preferences->playerData.gameRuns = AddSaturating(preferences->playerData.gameRuns, 1);
   preferences->Save();
 }
 

@@ -6,38 +6,39 @@
 #include "core/levels/GameModeData.h"
 #include "core/levels/InfinityGameModeData.h"
 #include "engine/data/Resources.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
+// The first key of a catalogue file: which kind of catalogue the rest describes.
+struct CatalogueKind {
+  std::string type;
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("type", self.type);
+  }
+};
+
 template <class Catalogue>
-void ReadCommonFields(const engine::OrderedJson& j, Catalogue& catalogue) {
-  engine::ReadField(j, "levelsPath", catalogue.levelsPath);
-  engine::ReadField(j, "gameMode", catalogue.gameMode);
-  engine::ReadField(j, "unlockStars", catalogue.unlockStars);
-  engine::ReadField(j, "worldsData", catalogue.worldsData);
+std::unique_ptr<BaseGameModeData> Read(std::string_view text) {
+  auto catalogue = std::make_unique<Catalogue>();
+  const auto unreadable = engine::FromJsonText(text, *catalogue);
+  if (!unreadable) return nullptr;
+  if (!unreadable->empty())
+    engine::Log::Warning("The mode catalogue has fields that cannot be read, kept as new: " +
+                         engine::JoinFieldNames(*unreadable));
+  return catalogue;
 }
 
 }  // namespace
 
 std::unique_ptr<BaseGameModeData> GameModeDataManager::ParseCatalogue(std::string_view text) {
-  const auto json = engine::ParseJson(text);
-  if (!json || !json->is_object()) return nullptr;
-  std::string type;
-  engine::ReadField(*json, "type", type);
-  if (type == "InfinityGameModeData") {
-    auto endless = std::make_unique<InfinityGameModeData>();
-    ReadCommonFields(*json, *endless);
-    engine::ReadField(*json, "repeatableLevels", endless->repeatableLevels);
-    engine::ReadField(*json, "generateWorlds", endless->generateWorlds);
-    engine::ReadField(*json, "copyLevelsNames", endless->copyLevelsNames);
-    engine::ReadField(*json, "MAX_WORLD_ID", endless->MAX_WORLD_ID);
-    return endless;
-  }
-  auto authored = std::make_unique<GameModeData>();
-  ReadCommonFields(*json, *authored);
-  return authored;
+  CatalogueKind kind;
+  if (!engine::FromJsonText(text, kind)) return nullptr;
+  if (kind.type == InfinityGameModeData::TYPE) return Read<InfinityGameModeData>(text);
+  return Read<GameModeData>(text);
 }
 
 void GameModeDataManager::LoadGameModes() {

@@ -1,10 +1,13 @@
 #include "core/levels/GameModeProgress.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/levels/GameModeDataManager.h"
 #include "core/save/EncryptedFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/JsonRecord.h"
 #include "engine/platform/Log.h"
 
 GameModeProgress GameModeProgress::Build(::GameMode mode) {
@@ -80,34 +83,62 @@ int GameModeProgress::GetStarsInMode() const {
 void GameModeProgress::SaveProgress() const {
   LvlStatusListSerializable root;
   root.LevelsCompleted = levelsCompleted;
-  const engine::OrderedJson json = root;
-  if (!EncryptedFile::WriteFile(PROGRESS_FILE(), json.dump()))
+  if (!EncryptedFile::WriteFile(PROGRESS_FILE(), engine::ToJsonText(root)))
     engine::Log::Error("[SAVE GAME] Progress could not be written to " + PROGRESS_FILE());
 }
 
 void GameModeProgress::LoadProgress() {
   std::optional<LvlStatusListSerializable> root;
+  std::vector<std::string> unreadable;
   if (const auto text = EncryptedFile::ReadFile(PROGRESS_FILE())) {
-    const auto json = engine::ParseJson(*text);
-    if (json && json->is_object()) root = json->get<LvlStatusListSerializable>();
+    LvlStatusListSerializable read;
+    if (auto failed = engine::FromJsonText(*text, read)) {
+      root = std::move(read);
+      unreadable = std::move(*failed);
+    }
   }
-  if (!root) {
-    // A damaged file must not stop the start: keep it aside and begin the mode anew.
-    const auto path = EncryptedFile::GetPath(PROGRESS_FILE());
-    const bool keptAside = engine::DataFolder::MoveAside(path, ".corrupt");
-    engine::Log::Error(
-        "[LOAD GAME] Progress " + PROGRESS_FILE() + " could not be read; " +
-        (keptAside ? "moved aside to " + PROGRESS_FILE() + ".corrupt" : std::string("not moved aside")) +
-        ", using the default progress");
-    CreateDefaultProgress();
-    return;
-  }
+  if (!root) return StartAnew("could not be read");
+  // Progress that opens no level of the mode would leave PLAY leading nowhere.
+  if (!root->LevelsCompleted.empty() && !NamesLevelOfMode(root->LevelsCompleted))
+    return StartAnew(
+        "names no level of its mode" +
+        (unreadable.empty() ? std::string() : " (unreadable: " + engine::JoinFieldNames(unreadable) + ")"));
+  if (!unreadable.empty()) KeepPartlyReadFile(unreadable);
   // A file without levels would leave the mode closed for good: it counts as no file.
   if (root->LevelsCompleted.empty()) {
     CreateDefaultProgress();
     return;
   }
   levelsCompleted = std::move(root->LevelsCompleted);
+}
+
+bool GameModeProgress::NamesLevelOfMode(const std::deque<LevelProgress>& levels) const {
+  const GameModeDataManager* manager = GameModeDataManager::instance();
+  const IGameModeData* catalogue = manager ? manager->GetGameModeData(gameMode) : nullptr;
+  // Without a catalogue there is nothing to judge by.
+  if (!catalogue) return true;
+  return std::any_of(levels.begin(), levels.end(), [catalogue](const LevelProgress& level) {
+    return level.absoluteLevelId >= 1 && catalogue->GetLevel(level.absoluteLevelId).has_value();
+  });
+}
+
+void GameModeProgress::StartAnew(const std::string& why) {
+  // The start must go on: keep the file aside for inspection and begin the mode anew.
+  const auto keptAside = engine::DataFolder::MoveAside(EncryptedFile::GetPath(PROGRESS_FILE()), ".corrupt");
+  engine::Log::Error(
+      "[LOAD GAME] Progress " + PROGRESS_FILE() + " " + why + "; " +
+      (keptAside ? "moved aside to " + keptAside->filename().string() : std::string("not moved aside")) +
+      ", using the default progress");
+  CreateDefaultProgress();
+}
+
+void GameModeProgress::KeepPartlyReadFile(const std::vector<std::string>& unreadable) const {
+  // The next save rewrites the file without the entries that were left out, so the original goes aside.
+  const auto copy = engine::DataFolder::CopyAside(EncryptedFile::GetPath(PROGRESS_FILE()), ".corrupt");
+  engine::Log::Warning(
+      "[LOAD GAME] Progress " + PROGRESS_FILE() +
+      " fields could not be read: " + engine::JoinFieldNames(unreadable) + "; " +
+      (copy ? "the file was copied to " + copy->filename().string() : std::string("not copied")));
 }
 
 void GameModeProgress::CreateDefaultProgress() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/levels/GameMode.h"
 #include "core/levels/LevelProgress.h"
@@ -34,6 +35,8 @@ class GameModeProgress {
   int GetStarsInMode() const;
 
   void SaveProgress() const;
+  // A file that cannot be read, or that names no level of the mode, is moved aside (numbered copies)
+  // and the default progress is used; one whose fields partly fail keeps the rest and is copied aside.
   void LoadProgress();
   void CreateDefaultProgress();
   void DeleteProgress();
@@ -41,6 +44,10 @@ class GameModeProgress {
   const std::deque<LevelProgress>& LevelsCompleted() const { return levelsCompleted; }
 
  private:
+  bool NamesLevelOfMode(const std::deque<LevelProgress>& levels) const;
+  void StartAnew(const std::string& why);
+  void KeepPartlyReadFile(const std::vector<std::string>& unreadable) const;
+
   ::GameMode gameMode = ::GameMode::Non;
   std::deque<LevelProgress> levelsCompleted;
 };

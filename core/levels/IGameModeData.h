@@ -32,5 +32,21 @@ class IGameModeData {
 // The designer data shared by both kinds of catalogue.
 class BaseGameModeData : public IGameModeData {
  public:
+  ::GameMode gameMode = ::GameMode::Non;
+  int unlockStars = 0;
   std::string levelsPath;
+  std::vector<WorldData> worldsData;
+
+  ::GameMode GameMode() const override { return gameMode; }
+  int UnlockStars() const override { return unlockStars; }
+  std::vector<WorldData> GetWorlds() const override { return worldsData; }
+
+  // The catalogue's kind comes first in its file ("type"), then these fields.
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("gameMode", self.gameMode);
+    field("unlockStars", self.unlockStars);
+    field("levelsPath", self.levelsPath);
+    field("worldsData", self.worldsData);
+  }
 };

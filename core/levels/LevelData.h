@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/GameData.h"
-#include "engine/platform/Json.h"
 
 // One level of a mode: its world, its place in the world and in the mode, and its extra bullets.
 struct LevelData {
@@ -13,8 +12,13 @@ struct LevelData {
   int AllBullets() const { return goldBulletCount + GameData::NORMAL_BULLETS; }
   bool IsFirstLevel() const { return levelId == 1; }
 
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("worldId", self.worldId);
+    field("levelId", self.levelId);
+    field("absoluteLevelId", self.absoluteLevelId);
+    field("goldBulletCount", self.goldBulletCount);
+  }
+
   bool operator==(const LevelData&) const = default;
 };
-
-void to_json(engine::OrderedJson& j, const LevelData& level);
-void from_json(const engine::OrderedJson& j, LevelData& level);

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 
 // One level's progress in a mode.
 struct LevelProgress {
@@ -10,15 +10,22 @@ struct LevelProgress {
   int levelScore = 0;  // best stars, 0 to 3
   bool isLocked = true;
 
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("absoluteLevelId", self.absoluteLevelId);
+    field("levelScore", self.levelScore);
+    field("isLocked", self.isLocked);
+  }
+
   bool operator==(const LevelProgress&) const = default;
 };
 
 // The root record of a progress file.
 struct LvlStatusListSerializable {
   std::deque<LevelProgress> LevelsCompleted;
-};
 
-void to_json(engine::OrderedJson& j, const LevelProgress& level);
-void from_json(const engine::OrderedJson& j, LevelProgress& level);
-void to_json(engine::OrderedJson& j, const LvlStatusListSerializable& root);
-void from_json(const engine::OrderedJson& j, LvlStatusListSerializable& root);
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("LevelsCompleted", self.LevelsCompleted);
+  }
+};

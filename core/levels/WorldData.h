@@ -18,8 +18,12 @@ struct WorldData {
   bool ContainsAbsoluteLevel(int lvlId) const { return GetAbsoluteLevel(lvlId).has_value(); }
   void AddLevel(const LevelData& level) { levels.push_back(level); }
 
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("worldId", self.worldId);
+    field("worldName", self.worldName);
+    field("levels", self.levels);
+  }
+
   bool operator==(const WorldData&) const = default;
 };
-
-void to_json(engine::OrderedJson& j, const WorldData& world);
-void from_json(const engine::OrderedJson& j, WorldData& world);

@@ -1,5 +1,7 @@
 #include "core/save/MoneyStorage.h"
 
+#include "core/save/PlayerData.h"
+
 ModeMoneyStorage& MoneyStorage::GetStorage(GameMode mode) {
   for (ModeMoneyStorage& storage : moneyStorages)
     if (storage.mode == mode) return storage;
@@ -14,22 +16,7 @@ int MoneyStorage::ConsumeMoney(GameMode mode) {
   return money;
 }
 
-void to_json(engine::OrderedJson& j, const ModeMoneyStorage& storage) {
-  j = engine::OrderedJson::object();
-  j["mode"] = storage.mode;
-  j["money"] = storage.money;
-}
-
-void from_json(const engine::OrderedJson& j, ModeMoneyStorage& storage) {
-  engine::ReadField(j, "mode", storage.mode);
-  engine::ReadField(j, "money", storage.money);
-}
-
-void to_json(engine::OrderedJson& j, const MoneyStorage& storage) {
-  j = engine::OrderedJson::object();
-  j["moneyStorages"] = storage.moneyStorages;
-}
-
-void from_json(const engine::OrderedJson& j, MoneyStorage& storage) {
-  engine::ReadField(j, "moneyStorages", storage.moneyStorages);
+void MoneyStorage::AddMoney(GameMode mode, int money) {
+  ModeMoneyStorage& storage = GetStorage(mode);
+  storage.money = AddSaturating(storage.money, money);
 }

@@ -3,12 +3,18 @@
 #include <vector>
 
 #include "core/levels/GameMode.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 
 // Coins won during a world, banked per mode until the world is completed.
 struct ModeMoneyStorage {
   GameMode mode = GameMode::Non;
   int money = 0;
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("mode", self.mode);
+    field("money", self.money);
+  }
 
   bool operator==(const ModeMoneyStorage&) const = default;
 };
@@ -18,14 +24,14 @@ struct MoneyStorage {
 
   // The mode's entry, made (with 0 coins) on first use. Valid until the next new entry.
   ModeMoneyStorage& GetStorage(GameMode mode);
-  void AddMoney(GameMode mode, int money) { GetStorage(mode).money += money; }
+  void AddMoney(GameMode mode, int money);
   // Empties the mode's entry and gives what it held.
   int ConsumeMoney(GameMode mode);
 
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("moneyStorages", self.moneyStorages);
+  }
+
   bool operator==(const MoneyStorage&) const = default;
 };
-
-void to_json(engine::OrderedJson& j, const ModeMoneyStorage& storage);
-void from_json(const engine::OrderedJson& j, ModeMoneyStorage& storage);
-void to_json(engine::OrderedJson& j, const MoneyStorage& storage);
-void from_json(const engine::OrderedJson& j, MoneyStorage& storage);

@@ -34,7 +34,7 @@ void PlayerCurrency::SetGems(int value) {
 void PlayerCurrency::AddMoney(int value) {
   PlayerData* record = Record();
   if (!record) return;
-  record->money += value;
+  record->money = AddSaturating(record->money, value);
   OnMoneyValueChanged.Rise();
   if (GameActions::OnMoneyEarned.HasListeners()) GameActions::OnMoneyEarned.Invoke(value);
 }
@@ -51,7 +51,7 @@ bool PlayerCurrency::ConsumeMoney(int value) {
 void PlayerCurrency::AddGems(int value) {
   PlayerData* record = Record();
   if (!record) return;
-  record->gems += value;
+  record->gems = AddSaturating(record->gems, value);
   OnGemsValueChanged.Rise();
 }
 

@@ -6,11 +6,17 @@
 #include "core/levels/GameMode.h"
 #include "core/save/MoneyStorage.h"
 #include "core/save/SerializableTimeSpan.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 
 struct KilledBufforKeyValuePair {
   GameMode mode = GameMode::Non;
   int enemiesKilled = 0;
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("mode", self.mode);
+    field("enemiesKilled", self.enemiesKilled);
+  }
 
   bool operator==(const KilledBufforKeyValuePair&) const = default;
 };
@@ -18,6 +24,12 @@ struct KilledBufforKeyValuePair {
 struct GymLevel {
   int level = 0;
   bool locked = false;
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("level", self.level);
+    field("locked", self.locked);
+  }
 
   bool operator==(const GymLevel&) const = default;
 };
@@ -32,6 +44,18 @@ struct AchievementSaveData {
   int coinsReward = 0;
   std::string lastSaved;
 
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("GPGSName", self.GPGSName);
+    field("GPGSId", self.GPGSId);
+    field("revealed", self.revealed);
+    field("completionValue", self.completionValue);
+    field("valueNeededToUnlock", self.valueNeededToUnlock);
+    field("isRewardClaimed", self.isRewardClaimed);
+    field("coinsReward", self.coinsReward);
+    field("lastSaved", self.lastSaved);
+  }
+
   bool operator==(const AchievementSaveData&) const = default;
 };
 
@@ -39,6 +63,13 @@ struct CabinetSaveData {
   bool isCurrent = false;
   bool isCompleted = false;
   std::vector<std::string> achievementGPGSIds;
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("isCurrent", self.isCurrent);
+    field("isCompleted", self.isCompleted);
+    field("achievementGPGSIds", self.achievementGPGSIds);
+  }
 
   bool operator==(const CabinetSaveData&) const = default;
 };
@@ -104,17 +135,69 @@ struct PlayerData {
   std::vector<KilledBufforKeyValuePair> enemiesKilled = {
       {GameMode::Standard, 0}, {GameMode::Gun, 0}, {GameMode::Grenades, 0}};
 
+  // The stored order of the keys.
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("music", self.music);
+    field("sound", self.sound);
+    field("blood", self.blood);
+    field("vibration", self.vibration);
+    field("displayedInterstitialAdsNumber", self.displayedInterstitialAdsNumber);
+    field("watchedV4VCAdsNumber", self.watchedV4VCAdsNumber);
+    field("completedGamesNumber", self.completedGamesNumber);
+    field("gameRestarts", self.gameRestarts);
+    field("gameRuns", self.gameRuns);
+    field("levelsCounter", self.levelsCounter);
+    field("levelsCompleted", self.levelsCompleted);
+    field("gameRated", self.gameRated);
+    field("rateAppsShowed", self.rateAppsShowed);
+    field("stagesSkiped", self.stagesSkiped);
+    field("skipWorld", self.skipWorld);
+    field("chestPanelOpenedTimes", self.chestPanelOpenedTimes);
+    field("moneyStorage", self.moneyStorage);
+    field("adsDisabled_IAP", self.adsDisabled_IAP);
+    field("allLevelsUnlocked_IAP", self.allLevelsUnlocked_IAP);
+    field("gymMaterials", self.gymMaterials);
+    field("money", self.money);
+    field("gems", self.gems);
+    field("gymUnlocked", self.gymUnlocked);
+    field("showGymPanelAtStart", self.showGymPanelAtStart);
+    field("firstGymUnlock", self.firstGymUnlock);
+    field("firstForceUse", self.firstForceUse);
+    field("gymLevels", self.gymLevels);
+    field("teleportCooldownLevel", self.teleportCooldownLevel);
+    field("teleportNumberOfUseLevel", self.teleportNumberOfUseLevel);
+    field("killAllEnemyCountLevel", self.killAllEnemyCountLevel);
+    field("killAllCooldownLevel", self.killAllCooldownLevel);
+    field("killAllNumberOfUseLevel", self.killAllNumberOfUseLevel);
+    field("bankLocked", self.bankLocked);
+    field("bankTimeBetweenMoneyAddLevel", self.bankTimeBetweenMoneyAddLevel);
+    field("bankCapacityLevel", self.bankCapacityLevel);
+    field("bankMoneyPerMinuteLevel", self.bankMoneyPerMinuteLevel);
+    field("cheapestUpgradeCost", self.cheapestUpgradeCost);
+    field("bankExitDate", self.bankExitDate);
+    field("bankMoney", self.bankMoney);
+    field("playerName", self.playerName);
+    field("userId", self.userId);
+    field("saveDate", self.saveDate);
+    field("RODOAccepted", self.RODOAccepted);
+    field("showNewTagOnKillingSpreeGameMode", self.showNewTagOnKillingSpreeGameMode);
+    field("showNewTagOnBombsGameMode", self.showNewTagOnBombsGameMode);
+    field("displayedAdsDiscounts", self.displayedAdsDiscounts);
+    field("totalPlayTime", self.totalPlayTime);
+    field("achievements", self.achievements);
+    field("cabinets", self.cabinets);
+    field("unlockedSkinsIds", self.unlockedSkinsIds);
+    field("equipedSkinId", self.equipedSkinId);
+    field("visitedBonusLevelIDs", self.visitedBonusLevelIDs);
+    field("coinsAdsWatched", self.coinsAdsWatched);
+    field("extraMoneySkipped", self.extraMoneySkipped);
+    field("currentMoneyMultiplier", self.currentMoneyMultiplier);
+    field("enemiesKilled", self.enemiesKilled);
+  }
+
   bool operator==(const PlayerData&) const = default;
 };
 
-void to_json(engine::OrderedJson& j, const KilledBufforKeyValuePair& pair);
-void from_json(const engine::OrderedJson& j, KilledBufforKeyValuePair& pair);
-void to_json(engine::OrderedJson& j, const GymLevel& level);
-void from_json(const engine::OrderedJson& j, GymLevel& level);
-void to_json(engine::OrderedJson& j, const AchievementSaveData& data);
-void from_json(const engine::OrderedJson& j, AchievementSaveData& data);
-void to_json(engine::OrderedJson& j, const CabinetSaveData& data);
-void from_json(const engine::OrderedJson& j, CabinetSaveData& data);
-// Absent keys and values of the wrong type keep the new-record value.
-void to_json(engine::OrderedJson& j, const PlayerData& data);
-void from_json(const engine::OrderedJson& j, PlayerData& data);
+// Stored counters stop at the top (or bottom) of their range instead of wrapping.
+int AddSaturating(int counter, int amount);

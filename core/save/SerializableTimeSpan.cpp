@@ -1,6 +1,8 @@
 #include "core/save/SerializableTimeSpan.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 SerializableTimeSpan::SerializableTimeSpan(int hours, int minutes, int seconds) {
   _hours = hours;
@@ -8,31 +10,45 @@ SerializableTimeSpan::SerializableTimeSpan(int hours, int minutes, int seconds) 
   AddSeconds(seconds);
 }
 
+// Sums are taken in 64 bits and carried as before; once the hours pass the top of their range the span
+// stays at its largest value instead of wrapping.
 SerializableTimeSpan& SerializableTimeSpan::AddSeconds(int s) {
-  const int sum = _seconds + s;
-  _seconds = sum;
-  if (sum >= 60) {
-    _minutes += sum / 60;
-    if (_minutes >= 60) {
-      _hours += _minutes / 60;
-      _minutes %= 60;
-    }
-    _seconds = sum % 60;
+  const long long sum = static_cast<long long>(_seconds) + s;
+  if (sum < 60) return Store(_hours, _minutes, sum);
+  long long minutes = _minutes + sum / 60;
+  long long hours = _hours;
+  if (minutes >= 60) {
+    hours += minutes / 60;
+    minutes %= 60;
   }
-  return *this;
+  return Store(hours, minutes, sum % 60);
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddMinutes(int m) {
-  _minutes += m;
-  if (_minutes >= 60) {
-    _hours += _minutes / 60;
-    _minutes %= 60;
+  long long minutes = static_cast<long long>(_minutes) + m;
+  long long hours = _hours;
+  if (minutes >= 60) {
+    hours += minutes / 60;
+    minutes %= 60;
   }
-  return *this;
+  return Store(hours, minutes, _seconds);
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddHours(int hours) {
-  _hours += hours;
+  return Store(static_cast<long long>(_hours) + hours, _minutes, _seconds);
+}
+
+SerializableTimeSpan& SerializableTimeSpan::Store(long long hours, long long minutes, long long seconds) {
+  constexpr long long TOP = std::numeric_limits<int>::max();
+  constexpr long long BOTTOM = std::numeric_limits<int>::min();
+  if (hours > TOP) {
+    hours = TOP;
+    minutes = 59;
+    seconds = 59;
+  }
+  _hours = static_cast<int>(std::max(hours, BOTTOM));
+  _minutes = static_cast<int>(std::clamp(minutes, BOTTOM, TOP));
+  _seconds = static_cast<int>(std::clamp(seconds, BOTTOM, TOP));
   return *this;
 }
 
@@ -46,17 +62,4 @@ int SerializableTimeSpan::GetHashCode() const {
 
 std::string SerializableTimeSpan::ToString() const {
   return std::to_string(_hours) + ":" + std::to_string(_minutes) + ":" + std::to_string(_seconds);
-}
-
-void to_json(engine::OrderedJson& j, const SerializableTimeSpan& span) {
-  j = engine::OrderedJson::object();
-  j["_hours"] = span._hours;
-  j["_minutes"] = span._minutes;
-  j["_seconds"] = span._seconds;
-}
-
-void from_json(const engine::OrderedJson& j, SerializableTimeSpan& span) {
-  engine::ReadField(j, "_hours", span._hours);
-  engine::ReadField(j, "_minutes", span._minutes);
-  engine::ReadField(j, "_seconds", span._seconds);
 }

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "engine/platform/Json.h"
-
 // Hours, minutes and seconds as the player record stores them; minutes and seconds carry upwards.
 class SerializableTimeSpan {
  public:
@@ -34,10 +32,16 @@ class SerializableTimeSpan {
   int GetHashCode() const;
   std::string ToString() const;
 
-  friend void to_json(engine::OrderedJson& j, const SerializableTimeSpan& span);
-  friend void from_json(const engine::OrderedJson& j, SerializableTimeSpan& span);
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("_hours", self._hours);
+    field("_minutes", self._minutes);
+    field("_seconds", self._seconds);
+  }
 
  private:
+  SerializableTimeSpan& Store(long long hours, long long minutes, long long seconds);
+
   int _hours = 0;
   int _minutes = 0;
   int _seconds = 0;

@@ -6,7 +6,7 @@
 #include "core/save/DES.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 #include "engine/platform/Log.h"
 #include "engine/services/PlayGames.h"
 
@@ -53,15 +53,15 @@ std::string UserPreferences::FilePath() const {
 }
 
 std::string UserPreferences::ToJson(const PlayerData& record) {
-  const engine::OrderedJson json = record;
-  return json.dump();
+  return engine::ToJsonText(record);
 }
 
-std::optional<PlayerData> UserPreferences::FromJson(std::string_view json) {
-  const auto parsed = engine::ParseJson(json);
-  if (!parsed || !parsed->is_object()) return std::nullopt;
+std::optional<PlayerData> UserPreferences::FromJson(std::string_view json,
+                                                    std::vector<std::string>* unreadable) {
   PlayerData record;
-  from_json(*parsed, record);
+  const auto failed = engine::FromJsonText(json, record);
+  if (!failed) return std::nullopt;
+  if (unreadable) *unreadable = *failed;
   return record;
 }
 
@@ -89,17 +89,31 @@ PlayerData UserPreferences::LoadFromFile() {
     return PlayerData{};
   }
   std::optional<PlayerData> record;
+  std::vector<std::string> unreadable;
   if (const auto text = engine::DataFolder::ReadFile(path))
-    if (const auto json = DES::DecryptFromBase64(*text, DESKey)) record = FromJson(*json);
-  if (record) return *record;
+    if (const auto json = DES::DecryptFromBase64(*text, DESKey)) record = FromJson(*json, &unreadable);
+  if (record) {
+    if (!unreadable.empty()) KeepPartlyReadFile(path, unreadable);
+    return *record;
+  }
 
   // A damaged record must not stop the start: keep it aside for inspection and begin anew.
-  const bool keptAside = engine::DataFolder::MoveAside(path, ".corrupt");
+  const auto keptAside = engine::DataFolder::MoveAside(path, ".corrupt");
   engine::Log::Error(
       "[LOAD GAME] User Preferences could not be read; " +
-      (keptAside ? "moved aside to " + path + ".corrupt" : std::string("could not move it aside")) +
+      (keptAside ? "moved aside to " + keptAside->string() : std::string("could not move it aside")) +
       ", using a new record");
   return PlayerData{};
+}
+
+void UserPreferences::KeepPartlyReadFile(const std::string& path,
+                                         const std::vector<std::string>& unreadable) {
+  // The next save rewrites the file without the fields that were reset, so the original goes aside first.
+  const auto copy = engine::DataFolder::CopyAside(path, ".corrupt");
+  engine::Log::Warning(
+      "[LOAD GAME] User Preferences fields could not be read and keep their new values: " +
+      engine::JoinFieldNames(unreadable) + "; " +
+      (copy ? "the file was copied to " + copy->string() : std::string("the file could not be copied")));
 }
 
 void UserPreferences::ValidatePlayerData(PlayerData& /*record*/) {
@@ -137,8 +151,7 @@ void UserPreferences::UpdateDateOfPlayerDataSave() {
 
 void UserPreferences::TestSave() {
   UpdateDateOfPlayerDataSave();
-  const std::string data = GetEncryptedPlayerData();
-  if (HaveSaveRemotePermission()) SaveRemotePreferencessData(data);
+  SaveRemote(GetEncryptedPlayerData());
 }
 
 void UserPreferences::SaveRemote(std::string_view data) {
@@ -192,7 +205,11 @@ void UserPreferences::LoadRemote() {
     return;
   }
   engine::Log::Info("[LOAD GAME] Loaded game: " + *json);
-  remoteData = FromJson(*json);
+  std::vector<std::string> unreadable;
+  remoteData = FromJson(*json, &unreadable);
+  if (!unreadable.empty())
+    engine::Log::Warning("[LOAD GAME] Remote fields could not be read and keep their new values: " +
+                         engine::JoinFieldNames(unreadable));
 }
 
 void UserPreferences::PlayTimeClockStep() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "core/save/BuildSettings.h"
@@ -39,8 +40,9 @@ class UserPreferences : public Singleton<UserPreferences> {
   std::string GetEncryptedPlayerData() const;
   // False (and an error in the log) when the file could not be written; the old file then stays whole.
   bool SaveLocal(std::string_view data);
-  // A damaged file is moved aside to "<name>.corrupt" and the new record is used, so a start never stops
-  // here.
+  // A damaged file is moved aside to "<name>.corrupt" (numbered when taken) and the new record is used,
+  // so a start never stops here. A file whose fields partly fail to read gives the readable ones, a
+  // warning naming the others, and a copy kept aside the same way.
   PlayerData LoadFromFile();
   static void ValidatePlayerData(PlayerData& record);
   void Load();
@@ -59,11 +61,13 @@ class UserPreferences : public Singleton<UserPreferences> {
 
   // The record's JSON text as stored: keys in field order, enums as numbers, no white space.
   static std::string ToJson(const PlayerData& record);
-  // Nothing when the text is not a JSON object.
-  static std::optional<PlayerData> FromJson(std::string_view json);
+  // Nothing when the text is not a JSON object; `unreadable` receives the fields that could not be read.
+  static std::optional<PlayerData> FromJson(std::string_view json,
+                                            std::vector<std::string>* unreadable = nullptr);
 
  private:
   engine::Routine PlayTimeClock();
+  static void KeepPartlyReadFile(const std::string& path, const std::vector<std::string>& unreadable);
 
   static std::chrono::system_clock::time_point RemoteSaveEpoch();
 };

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -27,10 +29,14 @@ FolderState& State() {
   return state;
 }
 
-// One atomic write at a time, so two writers of one file never share its temp file.
-std::mutex& WriteMutex() {
-  static std::mutex mutex;
-  return mutex;
+// Copies kept aside are numbered after the first: "<name>.corrupt", "<name>.corrupt.1", ...
+constexpr int MAX_ASIDE_COPIES = 10000;
+
+fs::path AsideName(const fs::path& file, std::string_view suffix, int number) {
+  fs::path target = file;
+  target += std::string(suffix);
+  if (number > 0) target += "." + std::to_string(number);
+  return target;
 }
 
 }  // namespace
@@ -123,11 +129,48 @@ fs::path DataFolder::Resolve(const fs::path& file) {
   return Path() / file;
 }
 
-fs::path DataFolder::TempPathFor(const fs::path& file) {
-  fs::path temp = Resolve(file);
-  temp += ".tmp";
-  return temp;
+namespace {
+
+// A temp file of a name no other write uses, so a stray entry left by a crash never blocks a save.
+int CreateUniqueTemp(const fs::path& path, fs::path& temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = path;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
+
+// Renames without replacing: false with EEXIST when the target is taken.
+bool RenameNoReplace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // File systems without the flag: look first; one process writes the data folder.
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(to, ec))) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool CopyBytesTo(const fs::path& target, std::string_view bytes, int fd) {
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(target.c_str());
+    errno = error;
+  }
+  return ok;
+}
+
+}  // namespace
 
 std::optional<std::string> DataFolder::ReadFile(const fs::path& file) {
   const fs::path path = Resolve(file);
@@ -153,18 +196,15 @@ std::optional<std::string> DataFolder::ReadFile(const fs::path& file) {
 bool DataFolder::WriteFileAtomic(const fs::path& file, std::string_view bytes) {
   const fs::path path = Resolve(file);
   const fs::path folder = path.parent_path();
-  const fs::path temp = TempPathFor(path);
-  std::lock_guard lock(WriteMutex());
-
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
     Log::Error("cannot create the folder " + folder.string() + ": " + ec.message());
     return false;
   }
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fs::path temp;
+  int fd = CreateUniqueTemp(path, temp);
   if (fd < 0) {
-    // Whatever stands at the temp name is not ours to remove.
     LogFailure("cannot create", temp, errno);
     return false;
   }
@@ -184,16 +224,37 @@ bool DataFolder::WriteFileAtomic(const fs::path& file, std::string_view bytes) {
   return true;
 }
 
-bool DataFolder::MoveAside(const fs::path& file, std::string_view suffix) {
+std::optional<fs::path> DataFolder::MoveAside(const fs::path& file, std::string_view suffix) {
   const fs::path path = Resolve(file);
-  fs::path target = path;
-  target += std::string(suffix);
-  if (::rename(path.c_str(), target.c_str()) != 0) {
-    LogFailure("cannot move aside", path, errno);
-    return false;
+  for (int number = 0; number < MAX_ASIDE_COPIES; ++number) {
+    const fs::path target = AsideName(path, suffix, number);
+    if (RenameNoReplace(path, target)) {
+      SyncFolder(path.parent_path());
+      return target;
+    }
+    if (errno != EEXIST && errno != ENOTEMPTY) break;
   }
-  SyncFolder(path.parent_path());
-  return true;
+  LogFailure("cannot move aside", path, errno);
+  return std::nullopt;
+}
+
+std::optional<fs::path> DataFolder::CopyAside(const fs::path& file, std::string_view suffix) {
+  const fs::path path = Resolve(file);
+  const auto bytes = ReadFile(path);
+  if (!bytes) {
+    LogFailure("cannot copy aside", path, errno);
+    return std::nullopt;
+  }
+  for (int number = 0; number < MAX_ASIDE_COPIES; ++number) {
+    const fs::path target = AsideName(path, suffix, number);
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0 || !CopyBytesTo(target, *bytes, fd)) break;
+    SyncFolder(path.parent_path());
+    return target;
+  }
+  LogFailure("cannot copy aside", path, errno);
+  return std::nullopt;
 }
 
 }  // namespace engine

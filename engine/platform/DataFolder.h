@@ -19,21 +19,23 @@ class DataFolder {
   // The whole file; nothing when it is absent or unreadable.
   static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
-  // Temp file in the same folder, write, fsync, rename over the old one, fsync the folder.
-  // On failure the error is logged, the temp removed, the old file left whole, and false returned.
+  // Temp file of a name of its own in the same folder, write, fsync, rename over the old one, fsync the
+  // folder. On failure the error is logged, the temp removed, the old file left whole, and false returned.
   static bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
-  // Renames file to file + suffix (".corrupt"), replacing an earlier one of that name.
-  static bool MoveAside(const std::filesystem::path& file, std::string_view suffix);
+  // Renames file to file + suffix (".corrupt"), or, when that name is taken, to the first free of
+  // file + suffix + ".1", ".2", ...: an earlier copy is never replaced. The name used, or nothing (logged).
+  static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
+                                                        std::string_view suffix);
+  // The same naming, for a copy of the file; the file itself stays.
+  static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
+                                                        std::string_view suffix);
 
   // $XDG_DATA_HOME/tumblestrike/ (when absolute), else ~/.local/share/tumblestrike/.
   static std::filesystem::path DefaultPath();
 
   // The data folder joined with a relative path; an absolute path stays as it is.
   static std::filesystem::path Resolve(const std::filesystem::path& file);
-
-  // The temp file WriteFileAtomic uses for file.
-  static std::filesystem::path TempPathFor(const std::filesystem::path& file);
 };
 
 }  // namespace engine

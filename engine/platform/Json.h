@@ -9,10 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonRecord.h"
+
 namespace engine {
 
-// Keys stay in the order they were set (plain nlohmann::json sorts them). j.dump() writes no white space.
-using OrderedJson = nlohmann::ordered_json;
+// OrderedJson (JsonRecord.h): keys stay in the order they were set (plain nlohmann::json sorts them).
+// j.dump() writes no white space.
 
 // Nothing when the text is not JSON; never throws.
 std::optional<OrderedJson> ParseJson(std::string_view text);
@@ -37,8 +39,9 @@ bool IntegerFits(const OrderedJson& value) {
 
 }  // namespace json_detail
 
-// Lenient read: an absent key, a value of the wrong type, or an integer out of the field's range keeps
-// the field as it was. Enums are read from their numbers.
+// Lenient read of one key: an absent key, a value of the wrong type, or a number out of the field's range
+// keeps the field as it was. Enums are read from their numbers; a list is taken only when every element
+// reads. Records with a field list read through FromJson (JsonRecord.h) instead.
 template <class T>
 bool ReadField(const OrderedJson& j, const char* key, T& field) {
   if (!j.is_object()) return false;
@@ -56,11 +59,17 @@ bool ReadField(const OrderedJson& j, const char* key, T& field) {
     if (!json_detail::IntegerFits<T>(value)) return false;
     field = value.get<T>();
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (!value.is_number()) return false;
-    field = value.get<T>();
+    return ReadJsonValue(value, field);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!value.is_string()) return false;
-    field = value.get<std::string>();
+    return ReadJsonValue(value, field);
+  } else if constexpr (JsonList<T> || JsonRecord<T>) {
+    // Through the field reader, so no element is converted out of its range.
+    std::vector<std::string> unreadable;
+    T read = field;
+    JsonFieldReader reader(j, unreadable);
+    reader(key, read);
+    if (!unreadable.empty()) return false;
+    field = std::move(read);
   } else {
     try {
       field = value.get<T>();

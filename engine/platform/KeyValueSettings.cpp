@@ -1,7 +1,9 @@
 #include "engine/platform/KeyValueSettings.h"
 
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Json.h"
@@ -14,6 +16,8 @@ struct SettingsState {
   std::mutex mutex;
   OrderedJson values = OrderedJson::object();
   bool loaded = false;
+  // False when a file that could not be read could not be kept aside either: it is never written over.
+  bool writable = true;
 };
 
 SettingsState& State() {
@@ -21,28 +25,57 @@ SettingsState& State() {
   return state;
 }
 
-// Entries that are not integers are dropped; the rest of the file still counts.
-OrderedJson IntegersOf(const OrderedJson& parsed) {
+const char* const CORRUPT = ".corrupt";
+
+// Entries that are not integers are left out and named in `unreadable`.
+OrderedJson IntegersOf(const OrderedJson& parsed, std::vector<std::string>& unreadable) {
   OrderedJson values = OrderedJson::object();
   for (const auto& [key, value] : parsed.items()) {
-    if (json_detail::IntegerFits<int>(value)) values[key] = value.get<int>();
+    int number = 0;
+    if (ReadJsonValue(value, number))
+      values[key] = number;
+    else
+      unreadable.push_back(key);
   }
   return values;
+}
+
+bool FileExists() {
+  std::error_code ec;
+  return std::filesystem::exists(
+      std::filesystem::symlink_status(DataFolder::Resolve(KeyValueSettings::FILE_NAME), ec));
+}
+
+// A file the settings cannot use is moved aside before anything writes the settings.
+void SetAside(SettingsState& s, const std::string& why) {
+  const auto kept = DataFolder::MoveAside(KeyValueSettings::FILE_NAME, CORRUPT);
+  s.writable = kept.has_value();
+  Log::Error(std::string("settings file ") + KeyValueSettings::FILE_NAME + " " + why +
+             ", starting with empty settings; " +
+             (kept ? "moved aside to " + kept->filename().string()
+                   : std::string("not moved aside, so it is not written")));
 }
 
 void Load(SettingsState& s) {
   s.values = OrderedJson::object();
   s.loaded = true;
+  s.writable = true;
   auto text = DataFolder::ReadFile(KeyValueSettings::FILE_NAME);
-  if (!text) return;
-  auto parsed = ParseJson(*text);
-  if (!parsed || !parsed->is_object()) {
-    Log::Error(std::string("settings file is damaged, starting with empty settings: ") +
-               KeyValueSettings::FILE_NAME);
-    DataFolder::MoveAside(KeyValueSettings::FILE_NAME, ".corrupt");
+  if (!text) {
+    if (FileExists()) SetAside(s, "cannot be read");
     return;
   }
-  s.values = IntegersOf(*parsed);
+  auto parsed = ParseJson(*text);
+  if (!parsed || !parsed->is_object()) return SetAside(s, "is damaged");
+  std::vector<std::string> unreadable;
+  s.values = IntegersOf(*parsed, unreadable);
+  if (unreadable.empty()) return;
+  const auto copy = DataFolder::CopyAside(KeyValueSettings::FILE_NAME, CORRUPT);
+  s.writable = copy.has_value();
+  Log::Warning(std::string("settings file ") + KeyValueSettings::FILE_NAME +
+               ": entries that are not integers are left out: " + JoinFieldNames(unreadable) + "; " +
+               (copy ? "the file was copied to " + copy->filename().string()
+                     : std::string("not copied, so it is not written")));
 }
 
 SettingsState& Loaded() {
@@ -52,6 +85,11 @@ SettingsState& Loaded() {
 }
 
 void Save(const SettingsState& s) {
+  if (!s.writable) {
+    Log::Error(std::string("settings not saved: ") + KeyValueSettings::FILE_NAME +
+               " could not be kept aside");
+    return;
+  }
   DataFolder::WriteFileAtomic(KeyValueSettings::FILE_NAME, s.values.dump());
 }
 

@@ -5,7 +5,9 @@
 namespace engine {
 
 // Integer settings kept in "settings.json" in the data folder, written atomically on every change.
-// Read on first use; a damaged file is moved aside to "settings.json.corrupt" and the settings start empty.
+// Read on first use; a file that cannot be read or is damaged is moved aside to "settings.json.corrupt"
+// (numbered when taken) and the settings start empty. Entries that are not integers are left out, with
+// a warning and a copy of the file kept aside the same way.
 class KeyValueSettings {
  public:
   static constexpr const char* FILE_NAME = "settings.json";

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 
 namespace Skins {
 
@@ -13,6 +13,11 @@ struct SkinAtlas {
   std::vector<std::string> meshes;
   // The first mesh of that name, or nothing.
   const std::string* Find(const std::string& name) const;
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("meshes", self.meshes);
+  }
 };
 
 // One skin of the list; `isUnlocked` is run-time state, worked out at start from the player record.
@@ -25,7 +30,18 @@ class SkinData {
   std::string skinAtlas;  // resource path of its SkinAtlas, loaded only while the skin is worn
   int price = 0;
   bool isDefault = false;
-  bool isUnlocked = false;
+  bool isUnlocked = false;  // not stored
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("name", self.name);
+    field("id", self.id);
+    field("unlockedIcon", self.unlockedIcon);
+    field("shadowIcon", self.shadowIcon);
+    field("skinAtlas", self.skinAtlas);
+    field("price", self.price);
+    field("isDefault", self.isDefault);
+  }
 };
 
 // The designer list of skins (resource "SkinsList"), in the order of the outfits panel.
@@ -41,10 +57,11 @@ class SkinsList {
   std::vector<SkinData*> GetLockedSkins();
   auto begin() { return skinsData.begin(); }
   auto end() { return skinsData.end(); }
-};
 
-void FromJson(const engine::OrderedJson& j, SkinAtlas& atlas);
-void FromJson(const engine::OrderedJson& j, SkinData& skin);
-void FromJson(const engine::OrderedJson& j, SkinsList& list);
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("skinsData", self.skinsData);
+  }
+};
 
 }  // namespace Skins

@@ -231,23 +231,3 @@ bool UserConsentLocalization::IsOverflowRequired() const {
   const auto* entry = GetLocalization();
   return entry && entry->GoesOverflow();
 }
-
-void FromJson(const engine::OrderedJson& j, UserConsentLanguage& language) {
-  engine::ReadField(j, "languageIso", language.languageIso);
-  engine::ReadField(j, "GDPRDescription", language.GDPRDescription);
-  engine::ReadField(j, "GDPRAcceptButton", language.GDPRAcceptButton);
-  engine::ReadField(j, "GDPRHeader", language.GDPRHeader);
-  engine::ReadField(j, "GDPRTermsButton", language.GDPRTermsButton);
-  engine::ReadField(j, "GDPRPrivacyButton", language.GDPRPrivacyButton);
-}
-
-void FromJson(const engine::OrderedJson& j, UserConsentLocalization& localization) {
-  const auto it = j.find("localizations");
-  if (it == j.end() || !it->is_array()) return;
-  for (const auto& entry : *it) {
-    if (!entry.is_object()) continue;
-    UserConsentLanguage language;
-    FromJson(entry, language);
-    localization.localizations.push_back(std::move(language));
-  }
-}

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 
 // One language of the consent pop-up; its texts are designer data, prepared here for scripts the text
 // component cannot lay out itself.
@@ -39,6 +39,16 @@ struct UserConsentLanguage {
   // The Arabic description in display order: broken before the publisher's name and before the first
   // tah, then its lines in reverse order.
   static std::string ArrangeArabicDescription(const std::string& shaped);
+
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("languageIso", self.languageIso);
+    field("GDPRDescription", self.GDPRDescription);
+    field("GDPRAcceptButton", self.GDPRAcceptButton);
+    field("GDPRHeader", self.GDPRHeader);
+    field("GDPRTermsButton", self.GDPRTermsButton);
+    field("GDPRPrivacyButton", self.GDPRPrivacyButton);
+  }
 
  private:
   std::string PrepareLabel(const std::string& text) const;
@@ -77,9 +87,12 @@ class UserConsentLocalization {
   static constexpr std::size_t LONG_LABEL = 18;
   static std::string BreakLongLabel(const std::string& label);
 
+  // Only the entries are stored; the language is worked out when the asset loads.
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("localizations", self.localizations);
+  }
+
  private:
   int FindIndex() const;
 };
-
-void FromJson(const engine::OrderedJson& j, UserConsentLanguage& language);
-void FromJson(const engine::OrderedJson& j, UserConsentLocalization& localization);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonRecord.h"
 
 // The consent module's settings asset (resource "UserConsentSettings").
 struct UserConsentSettings {
@@ -19,6 +19,17 @@ struct UserConsentSettings {
 
   // True for an empty code (the country is unknown), else exactly when the list holds the code.
   bool IsRequiredToShowForCountryCode(const std::string& countryCode) const;
-};
 
-void FromJson(const engine::OrderedJson& j, UserConsentSettings& settings);
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("ignoreIosGDPR", self.ignoreIosGDPR);
+    field("ignoreIosATT", self.ignoreIosATT);
+    field("useCustomLocalizationForAndroidGDPR", self.useCustomLocalizationForAndroidGDPR);
+    field("termsLink", self.termsLink);
+    field("privacyLink", self.privacyLink);
+    field("setConsentEvenIfNotShown", self.setConsentEvenIfNotShown);
+    field("ignoreCountry", self.ignoreCountry);
+    field("countryCodesForShowing", self.countryCodesForShowing);
+    field("popupPrefab", self.popupPrefab);
+  }
+};

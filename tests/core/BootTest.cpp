@@ -146,3 +146,17 @@ TEST_F(Boot, AFirstRunWithoutAStandardLevelOpensTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Boot, TheRunCounterStaysAtTheTopOfItsRange) {
+  UserPreferences writer;
+  writer.playerData.gameRuns = 2147483647;
+  writer.Save();
+  LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) { onConfirmed(); };
+  RunBoot();
+  EXPECT_EQ(StoredRecord().gameRuns, 2147483647);
+  EXPECT_EQ(loaded, std::vector<std::string>{"MainMenu"});
+}
+
+}  // namespace

@@ -3,11 +3,14 @@
 #include "engine/services/PlayGames.h"
 
 #include <filesystem>
+#include <functional>
 
+#include "CoreSceneFixture.h"
 #include "ReferenceDes.h"
 #include "core/GameActions.h"
 #include "core/save/BuildSettings.h"
 #include "core/save/DES.h"
+#include "core/save/PlayerCurrency.h"
 #include "core/save/UserPreferences.h"
 #include "engine/platform/PlatformTestSupport.h"
 
@@ -270,6 +273,104 @@ TEST(PlayTimeClock, EachStepAddsTenSecondsAndTellsTheHub) {
   GameActions::OnClockUpdateTick.Remove(listener);
   EXPECT_EQ(prefs.playerData.totalPlayTime, SerializableTimeSpan(1, 0, 5));
   EXPECT_EQ(heard, 10);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::test::ReadText;
+using engine::test::WriteText;
+
+class StoredNumbers : public coretest::CoreSceneFixture {
+ protected:
+  std::filesystem::path file = folder.path / "userPreferences.dat";
+
+  // The record a start reads from a file holding `json`.
+  PlayerData LoadFrom(const std::string& json) {
+    WriteText(file, DES::EncryptToBase64(json, UserPreferences::DESKey));
+    UserPreferences prefs;
+    prefs.Load();
+    return prefs.playerData;
+  }
+};
+
+TEST_F(StoredNumbers, ValuesOutOfTheirFieldsRangeAreRejectedOneByOneAndNamed) {
+  struct Case {
+    const char* json;
+    std::function<void(PlayerData&)> expect;  // what the read changes in a new record
+    const char* unreadable;                   // named in the warning; "" when everything reads
+  } cases[] = {
+      {R"({"money":250.0,"gems":-3.0})", [](PlayerData& d) { d.money = 250, d.gems = -3; }, ""},
+      {R"({"money":1e20,"gems":7})", [](PlayerData& d) { d.gems = 7; }, "money"},
+      {R"({"gameRuns":2147483648,"gems":2.5})", [](PlayerData&) {}, "gameRuns, gems"},
+      {R"({"visitedBonusLevelIDs":[4,1e300,5.0,"6"]})",
+       [](PlayerData& d) {
+         d.visitedBonusLevelIDs = {4, 5};
+       },
+       "visitedBonusLevelIDs[1], visitedBonusLevelIDs[3]"},
+      {R"({"achievements":[{"completionValue":1e39,"coinsReward":7,"valueNeededToUnlock":3}]})",
+       [](PlayerData& d) {
+         d.achievements.resize(1);
+         d.achievements[0].coinsReward = 7;
+         d.achievements[0].valueNeededToUnlock = 3.0f;
+       },
+       "achievements[0].completionValue"},
+      {R"({"totalPlayTime":{"_hours":3.0,"_minutes":-1e20},"enemiesKilled":[{"mode":2,"enemiesKilled":1e10}]})",
+       [](PlayerData& d) {
+         d.totalPlayTime = SerializableTimeSpan(3, 0, 0);
+         d.enemiesKilled = {{GameMode::Gun, 0}};
+       },
+       "totalPlayTime._minutes, enemiesKilled[0].enemiesKilled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) std::filesystem::remove(entry);
+    log.lines.clear();
+    PlayerData expected;
+    c.expect(expected);
+    EXPECT_EQ(LoadFrom(c.json), expected);
+    EXPECT_EQ(log.Errors(), 0);
+    const bool partly = *c.unreadable != '\0';
+    EXPECT_EQ(log.Mentions(std::string("could not be read and keep their new values: ") + c.unreadable),
+              partly);
+    // The original stays in place and, when partly unreadable, is also kept aside before any save.
+    EXPECT_EQ(DES::DecryptFromBase64(ReadText(file), UserPreferences::DESKey), c.json);
+    EXPECT_EQ(std::filesystem::exists(folder.path / "userPreferences.dat.corrupt"), partly);
+    if (partly) {
+      EXPECT_EQ(ReadText(folder.path / "userPreferences.dat.corrupt"), ReadText(file));
+    }
+  }
+}
+
+TEST_F(StoredNumbers, EveryPartlyReadOrDamagedRecordKeepsACopyOfItsOwn) {
+  const std::string partly = DES::EncryptToBase64(R"({"money":"lots","gems":5})", UserPreferences::DESKey);
+  const std::string damaged = "@@not base64@@";
+  for (const std::string& content : {partly, damaged, partly}) {
+    WriteText(file, content);
+    UserPreferences prefs;
+    prefs.Load();
+    prefs.Save();
+  }
+  EXPECT_EQ(ReadText(folder.path / "userPreferences.dat.corrupt"), partly);
+  EXPECT_EQ(ReadText(folder.path / "userPreferences.dat.corrupt.1"), damaged);
+  EXPECT_EQ(ReadText(folder.path / "userPreferences.dat.corrupt.2"), partly);
+}
+
+TEST_F(StoredNumbers, CountersAtTheTopOfTheirRangeStayThere) {
+  const PlayerData loaded =
+      LoadFrom(R"({"money":2147483640,"totalPlayTime":{"_hours":2147483647,"_minutes":59,"_seconds":55}})");
+  UserPreferences* prefs = UserPreferences::instance();
+  prefs->playerData = loaded;
+  prefs->PlayTimeClockStep();
+  EXPECT_EQ(prefs->playerData.totalPlayTime, SerializableTimeSpan(2147483647, 59, 59));
+  prefs->PlayTimeClockStep();
+  EXPECT_EQ(prefs->playerData.totalPlayTime, SerializableTimeSpan(2147483647, 59, 59));
+  PlayerCurrency::AddMoney(100);
+  EXPECT_EQ(prefs->playerData.money, 2147483647);
+  prefs->playerData.moneyStorage.AddMoney(GameMode::Gun, 2147483647);
+  prefs->playerData.moneyStorage.AddMoney(GameMode::Gun, 1);
+  EXPECT_EQ(prefs->playerData.moneyStorage.GetStorage(GameMode::Gun).money, 2147483647);
 }
 
 }  // namespace

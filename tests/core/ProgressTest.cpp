@@ -151,3 +151,61 @@ TEST_F(Helper, BulletStars) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::test::ReadText;
+using engine::test::WriteText;
+
+class ProgressFiles : public coretest::CoreSceneFixture {
+ protected:
+  std::string Encrypted(const std::string& json) { return DES::EncryptToBase64(json, EncryptedFile::KEY); }
+};
+
+TEST_F(ProgressFiles, AFileThatNamesNoLevelOfItsModeIsKeptAsideAndPlayLeadsToTheFirstLevel) {
+  const std::string stored =
+      Encrypted(R"({"LevelsCompleted":[{"absoluteLevelId":0,"levelScore":3,"isLocked":false},)"
+                R"({"absoluteLevelId":100000,"levelScore":3,"isLocked":false}]})");
+  WriteText(folder.path / "pgrs_1.bin", stored);
+  GameProgress* progress = GameProgress::instance();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(ReadText(folder.path / "pgrs_1.bin.corrupt"), stored);
+  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_TRUE(log.Mentions("Progress pgrs_1.bin names no level of its mode"));
+  const LevelProgress last = progress->GetProgress(GameMode::Standard)->LastUnlockedLevel();
+  EXPECT_EQ(last, (LevelProgress{1, 0, false}));
+  EXPECT_TRUE(
+      GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetLevel(last.absoluteLevelId));
+  EXPECT_NE(ReadText(folder.path / "pgrs_1.bin"), stored);
+}
+
+TEST_F(ProgressFiles, EntriesThatPartlyFailToReadKeepTheRestAndTheFileIsKeptAside) {
+  const std::string stored = Encrypted(
+      R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":1e20,"isLocked":false},7,)"
+      R"({"absoluteLevelId":2.0,"levelScore":2,"isLocked":"no"},{"absoluteLevelId":3,"levelScore":1.0,"isLocked":true}]})");
+  WriteText(folder.path / "pgrs_2.bin", stored);
+  const GameModeProgress progress = GameModeProgress::Build(GameMode::Gun);
+  EXPECT_EQ(progress.LevelsCompleted(),
+            (std::deque<LevelProgress>{{1, 0, false}, {2, 2, true}, {3, 1, true}}));
+  EXPECT_TRUE(
+      log.Mentions("Progress pgrs_2.bin fields could not be read: LevelsCompleted[0].levelScore, "
+                   "LevelsCompleted[1], LevelsCompleted[2].isLocked"));
+  EXPECT_EQ(log.Errors(), 0);
+  EXPECT_EQ(ReadText(folder.path / "pgrs_2.bin.corrupt"), stored);
+  EXPECT_EQ(ReadText(folder.path / "pgrs_2.bin"), stored);
+}
+
+TEST_F(ProgressFiles, ASecondDamagedFileNeverReplacesTheCopyOfTheFirst) {
+  const std::string contents[] = {"%%%", Encrypted("{\"Levels"),
+                                  Encrypted(R"({"LevelsCompleted":[{"absoluteLevelId":-4}]})")};
+  for (const std::string& content : contents) {
+    WriteText(folder.path / "pgrs_3.bin", content);
+    GameModeProgress::Build(GameMode::Grenades);
+  }
+  EXPECT_EQ(ReadText(folder.path / "pgrs_3.bin.corrupt"), contents[0]);
+  EXPECT_EQ(ReadText(folder.path / "pgrs_3.bin.corrupt.1"), contents[1]);
+  EXPECT_EQ(ReadText(folder.path / "pgrs_3.bin.corrupt.2"), contents[2]);
+  EXPECT_EQ(log.Errors(), 3);
+}
+
+}  // namespace

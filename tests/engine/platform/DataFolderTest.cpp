@@ -20,6 +20,15 @@ class DataFolderTest : public ::testing::Test {
   test::LogCapture log;
   const fs::path file = folder.path / "record.dat";
 
+  // Names in the data folder that look like temp files of a write.
+  std::vector<std::string> Temps() const {
+    std::vector<std::string> temps;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path))
+      if (entry.path().filename().string().find(".tmp") != std::string::npos)
+        temps.push_back(entry.path().filename().string());
+    return temps;
+  }
+
   void ExpectOldFileWhole() {
     EXPECT_EQ(test::ReadText(file), "old contents");
     EXPECT_GE(log.Errors(), 1);
@@ -70,20 +79,30 @@ TEST_F(DataFolderTest, WritesReplaceAndReadBackInsideTheFolder) {
   EXPECT_EQ(DataFolder::ReadFile("record.dat"), std::string("second\0binary", 13));
   ASSERT_TRUE(DataFolder::WriteFileAtomic("cache/images/a.png", "png"));
   EXPECT_EQ(test::ReadText(folder.path / "cache/images/a.png"), "png");
-  EXPECT_FALSE(fs::exists(DataFolder::TempPathFor(file)));
+  EXPECT_TRUE(Temps().empty());
   EXPECT_EQ(log.Errors(), 0);
 }
 
-TEST_F(DataFolderTest, TempThatCannotBeCreatedLeavesOldFileAndWhatBlocksIt) {
+TEST_F(DataFolderTest, StrayEntriesAtTempLikeNamesNeitherBlockTheSaveNorAreTouched) {
   test::WriteText(file, "old contents");
-  const fs::path blocker = DataFolder::TempPathFor(file);
-  fs::create_directory(blocker);
-  test::WriteText(blocker / "inside", "not ours");
+  // What a crash part way through a write could leave, under the names a temp file might take.
+  for (const char* stray : {".tmp", ".tmp-1", ".tmp-0-0"}) {
+    fs::path blocker = file;
+    blocker += stray;
+    fs::create_directory(blocker);
+    test::WriteText(blocker / "inside", "not ours");
+  }
 
-  EXPECT_FALSE(DataFolder::WriteFileAtomic(file, "new contents"));
-  ExpectOldFileWhole();
-  EXPECT_TRUE(log.Mentions("cannot create"));
-  EXPECT_EQ(test::ReadText(blocker / "inside"), "not ours");
+  for (const char* contents : {"new contents", "newer contents"}) {
+    ASSERT_TRUE(DataFolder::WriteFileAtomic(file, contents));
+    EXPECT_EQ(test::ReadText(file), contents);
+  }
+  EXPECT_EQ(log.Errors(), 0);
+  for (const char* stray : {".tmp", ".tmp-1", ".tmp-0-0"}) {
+    fs::path blocker = file;
+    blocker += stray;
+    EXPECT_EQ(test::ReadText(blocker / "inside"), "not ours");
+  }
 }
 
 TEST_F(DataFolderTest, WriteThatFailsHalfwayLeavesOldFileAndNoTemp) {
@@ -103,7 +122,7 @@ TEST_F(DataFolderTest, WriteThatFailsHalfwayLeavesOldFileAndNoTemp) {
   EXPECT_FALSE(written);
   ExpectOldFileWhole();
   EXPECT_TRUE(log.Mentions("cannot write"));
-  EXPECT_FALSE(fs::exists(DataFolder::TempPathFor(file)));
+  EXPECT_TRUE(Temps().empty());
 }
 
 TEST_F(DataFolderTest, RenameThatFailsRemovesTemp) {
@@ -111,7 +130,7 @@ TEST_F(DataFolderTest, RenameThatFailsRemovesTemp) {
   fs::create_directories(target / "child");
   EXPECT_FALSE(DataFolder::WriteFileAtomic(target, "data"));
   EXPECT_TRUE(fs::is_directory(target / "child"));
-  EXPECT_FALSE(fs::exists(DataFolder::TempPathFor(target)));
+  EXPECT_TRUE(Temps().empty());
   EXPECT_EQ(log.Errors(), 1);
   EXPECT_TRUE(log.Mentions("cannot replace"));
 }
@@ -122,13 +141,33 @@ TEST_F(DataFolderTest, FolderThatCannotBeMadeFails) {
   EXPECT_EQ(log.Errors(), 1);
 }
 
-TEST_F(DataFolderTest, MoveAsideKeepsTheBytes) {
-  test::WriteText(file, "damaged");
-  ASSERT_TRUE(DataFolder::MoveAside(file, ".corrupt"));
-  EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(test::ReadText(folder.path / "record.dat.corrupt"), "damaged");
+TEST_F(DataFolderTest, EveryDamagedFileKeptAsideGetsACopyOfItsOwn) {
+  struct Step {
+    bool move;  // else copy
+    const char* contents;
+    const char* keptAs;
+  } steps[] = {
+      {true, "first damage", "record.dat.corrupt"},
+      {false, "second damage", "record.dat.corrupt.1"},
+      {true, "third damage", "record.dat.corrupt.2"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.contents);
+    test::WriteText(file, step.contents);
+    const auto kept =
+        step.move ? DataFolder::MoveAside(file, ".corrupt") : DataFolder::CopyAside(file, ".corrupt");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, folder.path / step.keptAs);
+    EXPECT_EQ(fs::exists(file), !step.move);
+  }
+  for (const Step& step : steps) EXPECT_EQ(test::ReadText(folder.path / step.keptAs), step.contents);
+  EXPECT_EQ(log.Errors(), 0);
+
+  fs::remove(file);
   EXPECT_FALSE(DataFolder::MoveAside(file, ".corrupt"));
-  EXPECT_EQ(log.Errors(), 1);
+  EXPECT_FALSE(DataFolder::CopyAside(file, ".corrupt"));
+  EXPECT_EQ(log.Errors(), 2);
+  EXPECT_FALSE(fs::exists(folder.path / "record.dat.corrupt.3"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -72,6 +74,105 @@ TEST(Json, ReadFieldKeepsValuesItCannotUse) {
   int fromArray = 5;
   EXPECT_FALSE(ReadField(OrderedJson::array({1}), "coins", fromArray));
   EXPECT_EQ(fromArray, 5);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(JsonValues, NumbersReadOnlyWhenTheyFitTheirField) {
+  struct Case {
+    const char* json;
+    std::optional<int> asInt;
+    std::optional<float> asFloat;
+  } cases[] = {
+      {"250", 250, 250.0f},
+      {"250.0", 250, 250.0f},
+      {"-2147483648", -2147483648, -2147483648.0f},
+      {"2147483647.0", 2147483647, 2147483647.0f},
+      {"2147483648", std::nullopt, 2147483648.0f},
+      {"18446744073709551615", std::nullopt, 18446744073709551615.0f},
+      {"1e20", std::nullopt, 1e20f},
+      {"1e300", std::nullopt, std::nullopt},
+      {"-1e39", std::nullopt, std::nullopt},
+      {"2.5", std::nullopt, 2.5f},
+      {"\"3\"", std::nullopt, std::nullopt},
+      {"true", std::nullopt, std::nullopt},
+      {"null", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const OrderedJson value = *ParseJson(c.json);
+    int asInt = 11;
+    float asFloat = 11.0f;
+    EXPECT_EQ(ReadJsonValue(value, asInt), c.asInt.has_value());
+    EXPECT_EQ(asInt, c.asInt.value_or(11));
+    EXPECT_EQ(ReadJsonValue(value, asFloat), c.asFloat.has_value());
+    EXPECT_EQ(asFloat, c.asFloat.value_or(11.0f));
+  }
+}
+
+struct Inner {
+  int count = 1;
+  std::vector<int> ids;
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("count", self.count);
+    field("ids", self.ids);
+  }
+  bool operator==(const Inner&) const = default;
+};
+
+struct Outer {
+  Mode mode = Mode::Standard;
+  float ratio = 0.5f;
+  std::string name = "new";
+  Inner inner;
+  std::vector<Inner> list;
+  template <class Self, class Field>
+  static void VisitFields(Self& self, Field& field) {
+    field("mode", self.mode);
+    field("ratio", self.ratio);
+    field("name", self.name);
+    field("inner", self.inner);
+    field("list", self.list);
+  }
+  bool operator==(const Outer&) const = default;
+};
+
+TEST(JsonRecords, OneFieldListWritesInOrderAndReadsBackNamingWhatItCannotRead) {
+  Outer written{Mode::Gun, 0.1f, "a\"b", {2, {5, 6}}, {{3, {}}, {4, {7}}}};
+  const std::string text = ToJsonText(written);
+  EXPECT_EQ(text, R"({"mode":3,"ratio":0.1,"name":"a\"b","inner":{"count":2,"ids":[5,6]},)"
+                  R"("list":[{"count":3,"ids":[]},{"count":4,"ids":[7]}]})");
+  Outer read;
+  EXPECT_EQ(FromJsonText(text, read), std::vector<std::string>{});
+  EXPECT_EQ(read, written);
+
+  Outer partly;
+  const auto unreadable = FromJsonText(
+      R"({"ratio":1e39,"name":4,"inner":{"count":9,"ids":[1,1e300,2]},"list":[{"count":"x"},5,{"ids":{}}],"extra":1})",
+      partly);
+  ASSERT_TRUE(unreadable);
+  EXPECT_EQ(*unreadable, (std::vector<std::string>{"ratio", "name", "inner.ids[1]", "list[0].count",
+                                                   "list[1]", "list[2].ids"}));
+  const Outer expected{Mode::Standard, 0.5f, "new", {9, {1, 2}}, {{1, {}}, {1, {}}}};
+  EXPECT_EQ(partly, expected);
+
+  EXPECT_FALSE(FromJsonText("[1]", partly));
+  EXPECT_FALSE(FromJsonText("{\"mode\":", partly));
+}
+
+TEST(JsonValues, ReadFieldTakesAListOnlyWhenEveryElementFits) {
+  const OrderedJson j = *ParseJson(R"({"ids":[1,1e300],"ratio":1e39})");
+  std::vector<int> ids = {9};
+  float ratio = 2.0f;
+  EXPECT_FALSE(ReadField(j, "ids", ids));
+  EXPECT_FALSE(ReadField(j, "ratio", ratio));
+  EXPECT_EQ(ids, std::vector<int>{9});
+  EXPECT_EQ(ratio, 2.0f);
 }
 
 }  // namespace

@@ -43,28 +43,52 @@ TEST_F(KeyValueSettingsTest, ReloadReadsTheCurrentFolder) {
   EXPECT_FALSE(KeyValueSettings::HasKey("level"));
 }
 
-TEST_F(KeyValueSettingsTest, DamagedFileIsMovedAsideAndSettingsStartEmpty) {
-  for (const std::string damaged : {"{\"cons\":1", "[1,2]", "\x01\x02garbage"}) {
-    SCOPED_TRACE(damaged);
-    test::WriteText(file, damaged);
+TEST_F(KeyValueSettingsTest, EveryDamagedFileIsKeptAsideAndSettingsStartEmpty) {
+  const struct {
+    std::string damaged;
+    const char* keptAs;
+  } cases[] = {{"{\"cons\":1", "settings.json.corrupt"},
+               {"[1,2]", "settings.json.corrupt.1"},
+               {"\x01\x02garbage", "settings.json.corrupt.2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    test::WriteText(file, c.damaged);
     KeyValueSettings::Reload();
     EXPECT_FALSE(KeyValueSettings::HasKey("cons"));
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(test::ReadText(folder.path / "settings.json.corrupt"), damaged);
   }
+  for (const auto& c : cases) EXPECT_EQ(test::ReadText(folder.path / c.keptAs), c.damaged);
   EXPECT_EQ(log.Errors(), 3);
   KeyValueSettings::SetInt("cons", 2);
   KeyValueSettings::Reload();
   EXPECT_EQ(KeyValueSettings::GetInt("cons"), 2);
 }
 
-TEST_F(KeyValueSettingsTest, EntriesThatAreNotIntegersAreDropped) {
-  test::WriteText(file, R"({"a":1,"b":"x","c":2.5,"d":99999999999,"e":-3})");
+TEST_F(KeyValueSettingsTest, AFileThatCannotBeReadIsKeptAsideBeforeTheFirstWrite) {
+  // A folder in the file's place: it exists, yet reading it fails, whoever runs the game.
+  fs::create_directory(file);
+  test::WriteText(file / "inside", "kept");
+  KeyValueSettings::Reload();
+  EXPECT_TRUE(log.Mentions("settings file settings.json cannot be read"));
+  KeyValueSettings::SetInt("cons", 5);
+  EXPECT_EQ(test::ReadText(folder.path / "settings.json.corrupt" / "inside"), "kept");
+  EXPECT_EQ(test::ReadText(file), R"({"cons":5})");
+}
+
+TEST_F(KeyValueSettingsTest, EntriesThatAreNotIntegersAreLeftOutNamedAndTheFileKept) {
+  const std::string stored = R"({"a":1,"b":"x","c":2.5,"d":99999999999,"e":-3,"f":250.0,"g":1e300})";
+  test::WriteText(file, stored);
   KeyValueSettings::Reload();
   EXPECT_EQ(KeyValueSettings::GetInt("a"), 1);
   EXPECT_EQ(KeyValueSettings::GetInt("e"), -3);
-  for (const char* key : {"b", "c", "d"}) EXPECT_FALSE(KeyValueSettings::HasKey(key)) << key;
-  EXPECT_TRUE(fs::exists(file));
+  EXPECT_EQ(KeyValueSettings::GetInt("f"), 250);
+  for (const char* key : {"b", "c", "d", "g"}) EXPECT_FALSE(KeyValueSettings::HasKey(key)) << key;
+  EXPECT_TRUE(log.Mentions("left out: b, c, d, g"));
+  EXPECT_EQ(test::ReadText(file), stored);
+
+  KeyValueSettings::SetInt("a", 2);
+  EXPECT_EQ(test::ReadText(folder.path / "settings.json.corrupt"), stored);
+  EXPECT_EQ(test::ReadText(file), R"({"a":2,"e":-3,"f":250})");
 }
 
 }  // namespace
