@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "core/levels/GameModeDataManager.h"
 #include "core/save/EncryptedFile.h"
 #include "engine/platform/DataFolder.h"

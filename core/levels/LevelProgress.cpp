@@ -1,5 +1,7 @@
 #include "core/levels/LevelProgress.h"
 
+#include <nlohmann/json.hpp>
+
 void to_json(engine::OrderedJson& j, const LevelProgress& level) {
   j = engine::OrderedJson::object();
   j["absoluteLevelId"] = level.absoluteLevelId;

@@ -1,5 +1,7 @@
 #include "core/levels/WorldData.h"
 
+#include <nlohmann/json.hpp>
+
 void to_json(engine::OrderedJson& j, const LevelData& level) {
   j = engine::OrderedJson::object();
   j["worldId"] = level.worldId;

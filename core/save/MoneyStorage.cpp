@@ -1,5 +1,7 @@
 #include "core/save/MoneyStorage.h"
 
+#include <nlohmann/json.hpp>
+
 ModeMoneyStorage& MoneyStorage::GetStorage(GameMode mode) {
   for (ModeMoneyStorage& storage : moneyStorages)
     if (storage.mode == mode) return storage;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 // One list of keys for both directions, so the written order and the read keys cannot drift apart.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 SerializableTimeSpan::SerializableTimeSpan(int hours, int minutes, int seconds) {
   _hours = hours;
   AddMinutes(minutes);
