@@ -1,5 +1,7 @@
 #include "engine/platform/Json.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::optional<OrderedJson> ParseJson(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
@@ -65,9 +67,12 @@ bool FieldCodec<std::shared_ptr<UiSprite>>::Read(const OrderedJson& j, std::shar
   return true;
 }
 
-OrderedJson FieldCodec<std::shared_ptr<UiSprite>>::Write(const std::shared_ptr<UiSprite>& v) {
-  if (!v) return nullptr;
-  return v->Name();
+void FieldCodec<std::shared_ptr<UiSprite>>::Write(const std::shared_ptr<UiSprite>& v, OrderedJson& out) {
+  if (v) {
+    out = v->Name();
+  } else {
+    out = nullptr;
+  }
 }
 
 namespace {

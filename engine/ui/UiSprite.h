@@ -45,7 +45,7 @@ class UiSprite {
 template <>
 struct FieldCodec<std::shared_ptr<UiSprite>> {
   static bool Read(const OrderedJson& j, std::shared_ptr<UiSprite>& v, const ReadContext& ctx);
-  static OrderedJson Write(const std::shared_ptr<UiSprite>& v);
+  static void Write(const std::shared_ptr<UiSprite>& v, OrderedJson& out);
 };
 
 // Frees a texture only while the renderer that made it still stands (its own teardown frees the rest).
