@@ -55,6 +55,14 @@ std::shared_ptr<UiSprite> UiSprite::Named(std::string_view lookName) {
   return sprite;
 }
 
+int UiSprite::Width() const {
+  return surface_ ? surface_->w : 0;
+}
+
+int UiSprite::Height() const {
+  return surface_ ? surface_->h : 0;
+}
+
 bool FieldCodec<std::shared_ptr<UiSprite>>::Read(const OrderedJson& j, std::shared_ptr<UiSprite>& v,
                                                  const ReadContext& ctx) {
   if (j.is_null()) {

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include <SDL.h>
-
 #include "engine/data/FieldCodec.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -29,8 +31,8 @@ class UiSprite {
   static std::shared_ptr<UiSprite> RoundedBox(int width, int height, int radius);
 
   const std::string& Name() const { return name_; }
-  int Width() const { return surface_ ? surface_->w : 0; }
-  int Height() const { return surface_ ? surface_->h : 0; }
+  int Width() const;
+  int Height() const;
   SDL_Surface* Surface() const { return surface_; }
   SDL_Texture* Texture(SDL_Renderer* renderer);
 

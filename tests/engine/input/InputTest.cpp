@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 
@@ -46,8 +48,8 @@ TEST_F(InputTest, WindowPixelsMapThroughTheLetterbox) {
 
 TEST_F(InputTest, ScriptFeedsEventsOnTheirFrames) {
   InputScript script;
-  ASSERT_TRUE(script.Parse("# aim and shoot\n2 down 540 1500\n3 move 500 1700 # pull\n5 up 500 1700\n6 back\n",
-                           "test"));
+  ASSERT_TRUE(script.Parse(
+      "# aim and shoot\n2 down 540 1500\n3 move 500 1700 # pull\n5 up 500 1700\n6 back\n", "test"));
   EXPECT_EQ(script.EventCount(), 4u);
   std::vector<std::string> seen;
   for (long long frame = 0; frame < 8; ++frame) {
