@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 
@@ -18,11 +19,11 @@ class Application {
   int Run();
 
  private:
-  bool PollWindowEvents();
   void SetUpPlatform();
   void MaybeScreenshot(long long frame, bool last);
 
   engine::LaunchOptions options_;
+  std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;
   engine::InputScript script_;
