@@ -7,6 +7,7 @@
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Look.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 
