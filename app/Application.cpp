@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
+#include <cstdint>
+#include <ctime>
 
 #include "app/Game.h"
+#include "engine/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
@@ -17,7 +17,7 @@ using namespace engine;
 
 namespace {
 constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
-constexpr Uint32 WINDOW_FRAME_MS = 16;
+constexpr std::uint32_t WINDOW_FRAME_MS = 16;
 constexpr const char* EVERY_FRAME_KEY = "render.every_frame";
 }  // namespace
 
@@ -27,8 +27,7 @@ Application::~Application() {
   Game::Stop();
   loop_.reset();
   scene_.reset();
-  Graphics::Shutdown();
-  SDL_Quit();
+  window_.reset();
   Log::CloseFile();
 }
 
@@ -41,23 +40,15 @@ void Application::SetUpPlatform() {
   if (!options_.language.empty()) Device::SetLanguageOverride(options_.language);
   if (options_.safeTop > 0) RunConfig::Set("ui.safe_top", std::to_string(options_.safeTop));
   Random::Seed(options_.seed ? *options_.seed
-                             : static_cast<std::uint32_t>(SDL_GetTicks64() ^ std::time(nullptr)));
+                             : static_cast<std::uint32_t>(Window::Ticks() ^ std::time(nullptr)));
 }
 
 bool Application::Start() {
-  if (options_.headless) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Device::SetRecordUrlsOnly(true);
-  }
-  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    Log::Error(std::string("SDL could not start: ") + SDL_GetError());
-    return false;
-  }
+  if (options_.headless) Device::SetRecordUrlsOnly(true);
+  window_ = std::make_unique<Window>(WindowHooks());
+  if (!window_->Start(options_.headless)) return false;
   SetUpPlatform();
-  if (!Graphics::Init(options_.headless, options_.screenWidth, options_.screenHeight, "Tumblestrike"))
-    return false;
-  if (!options_.headless) SDL_DisableScreenSaver();
+  if (!window_->Open(options_.screenWidth, options_.screenHeight, "Tumblestrike")) return false;
   drawEveryFrame_ = RunConfig::GetBool(EVERY_FRAME_KEY, false);
   if (!options_.inputScript.empty() && !script_.Load(options_.inputScript)) return false;
 
@@ -65,32 +56,6 @@ bool Application::Start() {
   loop_ = std::make_unique<FrameLoop>(*scene_);
   loop_->sampleInput = [] { Input::BeginFrame(); };
   return Game::Start(*scene_, options_);
-}
-
-bool Application::PollWindowEvents() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) return false;
-    if (e.type == SDL_WINDOWEVENT) {
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          Graphics::OnResized();
-          break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          scene_->BroadcastFocus(false);
-          scene_->BroadcastAppPause(true);
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          scene_->BroadcastFocus(true);
-          scene_->BroadcastAppPause(false);
-          break;
-        default:
-          break;
-      }
-    }
-    Input::HandleSdlEvent(e, Graphics::Viewport());
-  }
-  return true;
 }
 
 bool Application::ScreenshotDue(long long frame, bool last) const {
@@ -114,16 +79,16 @@ void Application::MaybeScreenshot(long long frame, bool last) {
 }
 
 int Application::Run() {
-  Uint64 previous = SDL_GetTicks64();
+  std::uint64_t previous = Window::Ticks();
   long long frame = 0;
   for (;; ++frame) {
     if (options_.frames && frame >= *options_.frames) break;
-    if (!PollWindowEvents() || Game::QuitRequested()) break;
+    if (!window_->PumpEvents() || Game::QuitRequested()) break;
     script_.Feed(frame);
 
     float dt = HEADLESS_FRAME;
     if (!options_.headless) {
-      Uint64 now = SDL_GetTicks64();
+      std::uint64_t now = Window::Ticks();
       dt = static_cast<float>(now - previous) / 1000.0f;
       previous = now;
     }
@@ -133,12 +98,12 @@ int Application::Run() {
       Graphics::RenderFrame(*scene_);
       ++framesDrawn_;
       MaybeScreenshot(frame, last);
-      Graphics::Present();
+      window_->Present();
     }
     if (!options_.headless) {
       // Vsync is off: hold about 60 frames a second.
-      Uint64 spent = SDL_GetTicks64() - previous;
-      if (spent < WINDOW_FRAME_MS) SDL_Delay(static_cast<Uint32>(WINDOW_FRAME_MS - spent));
+      std::uint64_t spent = Window::Ticks() - previous;
+      if (spent < WINDOW_FRAME_MS) Window::Sleep(static_cast<std::uint32_t>(WINDOW_FRAME_MS - spent));
     }
   }
   scene_->BroadcastAppPause(true);

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 
@@ -18,13 +19,13 @@ class Application {
   int Run();
 
  private:
-  bool PollWindowEvents();
   void SetUpPlatform();
   void MaybeScreenshot(long long frame, bool last);
   bool ScreenshotDue(long long frame, bool last) const;
   bool ShouldDraw(long long frame, bool last) const;
 
   engine::LaunchOptions options_;
+  std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;
   engine::InputScript script_;

@@ -3,7 +3,6 @@
 // the drawing is timed; the game is stepped to each screen beforehand, outside the timing.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,11 +12,13 @@
 #include <string>
 
 #include "app/Game.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -66,8 +67,7 @@ class Session {
     Game::Stop();
     loop_.reset();
     scene_.reset();
-    Graphics::Shutdown();
-    SDL_Quit();
+    window_.reset();
     std::filesystem::remove_all(dataDir_);
     started_ = false;
   }
@@ -77,15 +77,14 @@ class Session {
     started_ = true;
     dataDir_ = std::filesystem::temp_directory_path() / ("ts_render_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir_);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetQuiet(true);
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+    window_ = std::make_unique<Window>(WindowHooks());
+    if (!window_->Start(true)) return false;
     DataFolder::SetPath(dataDir_);
     Random::Seed(1);
     LaunchOptions options;
     options.headless = true;
-    if (!Graphics::Init(true, options.screenWidth, options.screenHeight, "bench")) return false;
+    if (!window_->Open(options.screenWidth, options.screenHeight, "bench")) return false;
     scene_ = std::make_unique<Scene>();
     loop_ = std::make_unique<FrameLoop>(*scene_);
     loop_->sampleInput = [] { Input::BeginFrame(); };
@@ -116,6 +115,7 @@ class Session {
     }
   }
 
+  std::unique_ptr<Window> window_;
   bool started_ = false;
   Screen at_ = Screen::Consent;
   std::filesystem::path dataDir_;

@@ -9,8 +9,12 @@ pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
-# One interface target that carries every outside library the engine sits on.
-add_library(ts_deps INTERFACE)
-target_link_libraries(ts_deps INTERFACE
-  box2d::box2d SDL2::SDL2 PkgConfig::SDL2_EXTRA PkgConfig::INIH PkgConfig::NETTLE
-  PkgConfig::CURL PkgConfig::IMGUI nlohmann_json::nlohmann_json Threads::Threads)
+# What the engine is built on. It links these privately: game code reaches them only through the engine.
+add_library(ts_engine_deps INTERFACE)
+target_link_libraries(ts_engine_deps INTERFACE
+  box2d::box2d SDL2::SDL2 PkgConfig::SDL2_EXTRA PkgConfig::INIH PkgConfig::NETTLE PkgConfig::CURL
+  PkgConfig::IMGUI)
+
+# JSON is the game's data format, so game code uses it as well.
+add_library(ts_shared_deps INTERFACE)
+target_link_libraries(ts_shared_deps INTERFACE nlohmann_json::nlohmann_json Threads::Threads)

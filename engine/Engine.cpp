@@ -2,16 +2,21 @@
 
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/audio/AudioRegistration.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Project.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/InvokeScheduler.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiRegistration.h"
 
@@ -53,6 +58,24 @@ void InstallDataLayer() {
     auto t = Resources::LoadTemplate("Scenes/" + name);
     return t && InstantiateScene(scene, *t);
   });
+}
+
+Window::Hooks WindowHooks() {
+  Window::Hooks hooks;
+  hooks.openTarget = [](bool headless, int width, int height, const char* title) {
+    return Graphics::Init(headless, width, height, title);
+  };
+  hooks.closeTarget = [] { Graphics::Shutdown(); };
+  hooks.present = [] { Graphics::Present(); };
+  hooks.resized = [] { Graphics::OnResized(); };
+  hooks.focus = [](bool focused) {
+    Scene* scene = Scene::Current();
+    if (!scene) return;
+    scene->BroadcastFocus(focused);
+    scene->BroadcastAppPause(!focused);
+  };
+  hooks.event = [](const SDL_Event& e) { Input::HandleSdlEvent(e, Graphics::Viewport()); };
+  return hooks;
 }
 
 }  // namespace engine

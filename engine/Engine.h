@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/Window.h"
+
 namespace engine {
 
 class ComponentRegistry;
@@ -11,5 +13,9 @@ void RegisterEngineComponents(ComponentRegistry& registry);
 // from the templates data/Resources/Scenes/<name>.json. Physics takes its layers, collision pairs and
 // gravity from the project table from then on.
 void InstallDataLayer();
+
+// The window drives the renderer's output, input, and the current scene's focus and pause notices:
+// losing focus pauses the app, regaining it resumes.
+Window::Hooks WindowHooks();
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <nlohmann/json.hpp>
+
 #include "core/levels/GameModeData.h"
 #include "core/levels/InfinityGameModeData.h"
 #include "engine/data/Resources.h"

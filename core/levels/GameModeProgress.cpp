@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "core/levels/GameModeDataManager.h"
 #include "core/save/EncryptedFile.h"
 #include "engine/platform/DataFolder.h"

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 SerializableTimeSpan::SerializableTimeSpan(int hours, int minutes, int seconds) {
   _hours = hours;
   AddMinutes(minutes);

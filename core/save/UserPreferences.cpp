@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameActions.h"
 #include "core/save/DES.h"
 #include "engine/platform/Clock.h"

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -110,9 +112,12 @@ bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const OrderedJson& j, std::sha
   return true;
 }
 
-OrderedJson FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& v) {
-  if (!v || v->ResourcePath().empty()) return nullptr;
-  return v->ResourcePath();
+void FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& v, OrderedJson& out) {
+  if (!v || v->ResourcePath().empty()) {
+    out = nullptr;
+  } else {
+    out = v->ResourcePath();
+  }
 }
 
 }  // namespace engine

@@ -43,7 +43,7 @@ class AudioClip {
 template <>
 struct FieldCodec<std::shared_ptr<AudioClip>> {
   static bool Read(const OrderedJson& j, std::shared_ptr<AudioClip>& v, const ReadContext& ctx);
-  static OrderedJson Write(const std::shared_ptr<AudioClip>& v);
+  static void Write(const std::shared_ptr<AudioClip>& v, OrderedJson& out);
 };
 
 }  // namespace engine

@@ -88,17 +88,21 @@ class AssetRef {
 template <class T>
 struct FieldCodec<AssetRef<T>> {
   static bool Read(const OrderedJson& j, AssetRef<T>& v, const ReadContext&) {
-    if (j.is_null()) {
+    if (field_detail::IsNull(j)) {
       v.SetPath({});
       return true;
     }
-    if (!j.is_string()) return false;
-    v.SetPath(j.get<std::string>());
+    std::string path;
+    if (!field_detail::ReadValue(j, path)) return false;
+    v.SetPath(std::move(path));
     return true;
   }
-  static OrderedJson Write(const AssetRef<T>& v) {
-    if (v.Empty()) return nullptr;
-    return v.Path();
+  static void Write(const AssetRef<T>& v, OrderedJson& out) {
+    if (v.Empty()) {
+      field_detail::SetNull(out);
+    } else {
+      field_detail::WriteValue(v.Path(), out);
+    }
   }
 };
 

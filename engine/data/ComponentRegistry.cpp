@@ -1,5 +1,7 @@
 #include "engine/data/ComponentRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -29,7 +31,7 @@ bool FieldList::ReadObject(void* owner, const OrderedJson& j, const ReadContext&
 
 OrderedJson FieldList::WriteObject(const void* owner) const {
   OrderedJson out = OrderedJson::object();
-  for (const FieldDescription& f : fields) out[f.name] = f.write(owner);
+  for (const FieldDescription& f : fields) f.write(owner, out[f.name]);
   return out;
 }
 
@@ -129,9 +131,9 @@ bool ReadRegisteredRecord(std::type_index type, void* record, const OrderedJson&
   return d->fields.ReadObject(record, j, ctx, d->name);
 }
 
-OrderedJson WriteRegisteredRecord(std::type_index type, const void* record) {
+void WriteRegisteredRecord(std::type_index type, const void* record, OrderedJson& out) {
   const RecordDescription* d = ComponentRegistry::Instance().FindRecord(type);
-  return d ? d->fields.WriteObject(record) : OrderedJson();
+  out = d ? d->fields.WriteObject(record) : OrderedJson();
 }
 
 const char* ArgKindName(ArgKind kind) {

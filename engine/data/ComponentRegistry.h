@@ -21,7 +21,7 @@ namespace engine {
 struct FieldDescription {
   std::string name;
   std::function<bool(void* owner, const OrderedJson&, const ReadContext&)> read;
-  std::function<OrderedJson(const void* owner)> write;
+  std::function<void(const void* owner, OrderedJson& out)> write;
 };
 
 // Fields by name in declaration order.
@@ -53,7 +53,6 @@ struct RecordDescription {
   std::string name;
   std::type_index type{typeid(void)};
   FieldList fields;
-  std::function<OrderedJson()> defaults;
 };
 
 namespace registry_detail {
@@ -73,14 +72,14 @@ FieldDescription MakeField(std::string name, M B::*member) {
     }
     return FieldCodec<M>::Read(j, static_cast<B&>(*o).*member, ctx);
   };
-  f.write = [member](const void* owner) {
+  f.write = [member](const void* owner, OrderedJson& out) {
     const Owner* o;
     if constexpr (std::is_base_of_v<Component, Owner>) {
       o = static_cast<const Owner*>(static_cast<const Component*>(owner));
     } else {
       o = static_cast<const Owner*>(owner);
     }
-    return FieldCodec<M>::Write(static_cast<const B&>(*o).*member);
+    FieldCodec<M>::Write(static_cast<const B&>(*o).*member, out);
   };
   return f;
 }
@@ -184,12 +183,7 @@ class ComponentRegistry {
   // A plain record used as a nested field value or a data asset.
   template <class R>
   RecordBuilder<R> Record(std::string name) {
-    RecordDescription& d = RecordSlot(std::move(name), std::type_index(typeid(R)));
-    d.defaults = [&d] {
-      R r{};
-      return d.fields.WriteObject(&r);
-    };
-    return RecordBuilder<R>(d);
+    return RecordBuilder<R>(RecordSlot(std::move(name), std::type_index(typeid(R))));
   }
 
   const TypeDescription* Find(std::string_view name) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/ComponentRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"

@@ -71,7 +71,7 @@ struct FieldCodec<Event<Args...>> {
   static bool Read(const OrderedJson& j, Event<Args...>& v, const ReadContext& ctx) {
     return event_detail::ReadPersistentCalls(j, v.PersistentCalls(), ctx);
   }
-  static OrderedJson Write(const Event<Args...>&) { return OrderedJson::array(); }
+  static void Write(const Event<Args...>&, OrderedJson& out) { field_detail::SetArray(out); }
 };
 
 }  // namespace engine

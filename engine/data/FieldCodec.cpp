@@ -1,5 +1,10 @@
 #include "engine/data/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/HtmlColor.h"
 #include "engine/platform/Log.h"
@@ -119,6 +124,108 @@ bool ReadColor(const OrderedJson& j, Color& c) {
   c = r;
   return true;
 }
+
+void WriteVec2(const Vec2& v, OrderedJson& out) {
+  out = OrderedJson{{"x", v.x}, {"y", v.y}};
+}
+
+void WriteVec3(const Vec3& v, OrderedJson& out) {
+  out = OrderedJson{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
+
+void WriteColor(const Color& c, OrderedJson& out) {
+  out = OrderedJson{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+}
+
+namespace field_detail {
+
+template <class T>
+bool ReadValue(const OrderedJson& j, T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean()) return false;
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!json_detail::IntegerFits<T>(j)) return false;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (j.is_string()) {
+      const std::string& text = j.get_ref<const std::string&>();
+      if (text != "Infinity" && text != "-Infinity") return false;
+      v = text[0] == '-' ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+      return true;
+    }
+    if (!j.is_number()) return false;
+  } else {
+    if (!j.is_string()) return false;
+  }
+  v = j.get<T>();
+  return true;
+}
+
+template <class T>
+void WriteValue(const T& v, OrderedJson& out) {
+  if constexpr (std::is_floating_point_v<T>) {
+    // JSON has no infinity (it would be written as null): "unbreakable" and the like stay readable.
+    if (std::isinf(v)) {
+      out = v > 0 ? "Infinity" : "-Infinity";
+      return;
+    }
+  }
+  out = v;
+}
+
+#define TS_FIELD_VALUE(T)                             \
+  template bool ReadValue<T>(const OrderedJson&, T&); \
+  template void WriteValue<T>(const T&, OrderedJson&);
+TS_FIELD_VALUE(bool)
+TS_FIELD_VALUE(char)
+TS_FIELD_VALUE(signed char)
+TS_FIELD_VALUE(unsigned char)
+TS_FIELD_VALUE(short)
+TS_FIELD_VALUE(unsigned short)
+TS_FIELD_VALUE(int)
+TS_FIELD_VALUE(unsigned)
+TS_FIELD_VALUE(long)
+TS_FIELD_VALUE(unsigned long)
+TS_FIELD_VALUE(long long)
+TS_FIELD_VALUE(unsigned long long)
+TS_FIELD_VALUE(float)
+TS_FIELD_VALUE(double)
+TS_FIELD_VALUE(std::string)
+#undef TS_FIELD_VALUE
+
+bool IsNull(const OrderedJson& j) {
+  return j.is_null();
+}
+
+bool IsObject(const OrderedJson& j) {
+  return j.is_object();
+}
+
+bool IsArray(const OrderedJson& j) {
+  return j.is_array();
+}
+
+std::size_t Size(const OrderedJson& array) {
+  return array.size();
+}
+
+const OrderedJson& Element(const OrderedJson& array, std::size_t i) {
+  return array[i];
+}
+
+void SetNull(OrderedJson& out) {
+  out = nullptr;
+}
+
+void SetArray(OrderedJson& out) {
+  out = OrderedJson::array();
+}
+
+OrderedJson& Append(OrderedJson& array) {
+  array.push_back(nullptr);
+  return array.back();
+}
+
+}  // namespace field_detail
 
 bool FieldCodec<ObjectRef>::Read(const OrderedJson& j, ObjectRef& v, const ReadContext& ctx) {
   v.Reset();

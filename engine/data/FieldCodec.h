@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,19 +43,32 @@ struct ReadContext {
 
 // Plain records described in the registry (nested field values and data assets).
 bool ReadRegisteredRecord(std::type_index type, void* record, const OrderedJson& j, const ReadContext& ctx);
-OrderedJson WriteRegisteredRecord(std::type_index type, const void* record);
+void WriteRegisteredRecord(std::type_index type, const void* record, OrderedJson& out);
 
 bool ReadVec2(const OrderedJson& j, Vec2& v);
 bool ReadVec3(const OrderedJson& j, Vec3& v);
 bool ReadColor(const OrderedJson& j, Color& c);
+void WriteVec2(const Vec2& v, OrderedJson& out);
+void WriteVec3(const Vec3& v, OrderedJson& out);
+void WriteColor(const Color& c, OrderedJson& out);
 
+// The codecs touch JSON values only through these, so registering a field needs no JSON parser.
+namespace field_detail {
+// bool, every integer type (range-checked), float and double ("Infinity" and "-Infinity" too), std::string.
 template <class T>
-bool ReadInfinity(const OrderedJson& j, T& v) {
-  const std::string& text = j.get_ref<const std::string&>();
-  if (text != "Infinity" && text != "-Infinity") return false;
-  v = text[0] == '-' ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
-  return true;
-}
+bool ReadValue(const OrderedJson& j, T& v);
+template <class T>
+void WriteValue(const T& v, OrderedJson& out);
+bool IsNull(const OrderedJson& j);
+bool IsObject(const OrderedJson& j);
+bool IsArray(const OrderedJson& j);
+std::size_t Size(const OrderedJson& array);
+const OrderedJson& Element(const OrderedJson& array, std::size_t i);
+void SetNull(OrderedJson& out);
+void SetArray(OrderedJson& out);
+// A new null element at the end of an array.
+OrderedJson& Append(OrderedJson& array);
+}  // namespace field_detail
 
 template <class T>
 concept HasFromJson = requires(const OrderedJson& j, T& t) {
@@ -69,23 +80,12 @@ concept HasFromJson = requires(const OrderedJson& j, T& t) {
 template <class T>
 struct FieldCodec {
   static bool Read(const OrderedJson& j, T& v, const ReadContext& ctx) {
-    if constexpr (std::is_same_v<T, bool>) {
-      if (!j.is_boolean()) return false;
-      v = j.get<bool>();
-    } else if constexpr (std::is_enum_v<T>) {
-      using U = std::underlying_type_t<T>;
-      if (!json_detail::IntegerFits<U>(j)) return false;
-      v = static_cast<T>(j.get<U>());
-    } else if constexpr (std::is_integral_v<T>) {
-      if (!json_detail::IntegerFits<T>(j)) return false;
-      v = j.get<T>();
-    } else if constexpr (std::is_floating_point_v<T>) {
-      if (j.is_string()) return ReadInfinity(j, v);
-      if (!j.is_number()) return false;
-      v = j.get<T>();
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      if (!j.is_string()) return false;
-      v = j.get<std::string>();
+    if constexpr (std::is_enum_v<T>) {
+      std::underlying_type_t<T> number{};
+      if (!field_detail::ReadValue(j, number)) return false;
+      v = static_cast<T>(number);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+      return field_detail::ReadValue(j, v);
     } else if constexpr (std::is_same_v<T, Vec2>) {
       return ReadVec2(j, v);
     } else if constexpr (std::is_same_v<T, Vec3>) {
@@ -93,7 +93,7 @@ struct FieldCodec {
     } else if constexpr (std::is_same_v<T, Color>) {
       return ReadColor(j, v);
     } else if constexpr (HasFromJson<T>) {
-      if (!j.is_object()) return false;
+      if (!field_detail::IsObject(j)) return false;
       FromJson(j, v);
     } else {
       return ReadRegisteredRecord(std::type_index(typeid(T)), &v, j, ctx);
@@ -101,25 +101,21 @@ struct FieldCodec {
     return true;
   }
 
-  static OrderedJson Write(const T& v) {
+  static void Write(const T& v, OrderedJson& out) {
     if constexpr (std::is_enum_v<T>) {
-      return static_cast<std::underlying_type_t<T>>(v);
-    } else if constexpr (std::is_floating_point_v<T>) {
-      // JSON has no infinity (it would be written as null): "unbreakable" and the like stay readable.
-      if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-      return v;
+      field_detail::WriteValue(static_cast<std::underlying_type_t<T>>(v), out);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-      return v;
+      field_detail::WriteValue(v, out);
     } else if constexpr (std::is_same_v<T, Vec2>) {
-      return OrderedJson{{"x", v.x}, {"y", v.y}};
+      WriteVec2(v, out);
     } else if constexpr (std::is_same_v<T, Vec3>) {
-      return OrderedJson{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+      WriteVec3(v, out);
     } else if constexpr (std::is_same_v<T, Color>) {
-      return OrderedJson{{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}};
+      WriteColor(v, out);
     } else if constexpr (HasFromJson<T>) {
-      return nullptr;
+      field_detail::SetNull(out);
     } else {
-      return WriteRegisteredRecord(std::type_index(typeid(T)), &v);
+      WriteRegisteredRecord(std::type_index(typeid(T)), &v, out);
     }
   }
 };
@@ -127,27 +123,28 @@ struct FieldCodec {
 template <class E>
 struct FieldCodec<std::vector<E>> {
   static bool Read(const OrderedJson& j, std::vector<E>& v, const ReadContext& ctx) {
-    if (!j.is_array()) return false;
+    if (!field_detail::IsArray(j)) return false;
     v.clear();
     // Sized first: references resolved later point into the elements.
-    v.resize(j.size());
-    for (std::size_t i = 0; i < j.size(); ++i) {
+    const std::size_t size = field_detail::Size(j);
+    v.resize(size);
+    for (std::size_t i = 0; i < size; ++i) {
+      const OrderedJson& element = field_detail::Element(j, i);
       bool ok;
       if constexpr (std::is_same_v<E, bool>) {
-        bool element = false;  // std::vector<bool> hands out proxies, not references
-        ok = FieldCodec<bool>::Read(j[i], element, ctx.At(i));
-        v[i] = element;
+        bool flag = false;  // std::vector<bool> hands out proxies, not references
+        ok = FieldCodec<bool>::Read(element, flag, ctx.At(i));
+        v[i] = flag;
       } else {
-        ok = FieldCodec<E>::Read(j[i], v[i], ctx.At(i));
+        ok = FieldCodec<E>::Read(element, v[i], ctx.At(i));
       }
       if (!ok) ctx.At(i).Error("wrong kind of value");
     }
     return true;
   }
-  static OrderedJson Write(const std::vector<E>& v) {
-    OrderedJson out = OrderedJson::array();
-    for (const E& e : v) out.push_back(FieldCodec<E>::Write(e));
-    return out;
+  static void Write(const std::vector<E>& v, OrderedJson& out) {
+    field_detail::SetArray(out);
+    for (const E& e : v) FieldCodec<E>::Write(e, field_detail::Append(out));
   }
 };
 
@@ -155,7 +152,7 @@ struct FieldCodec<std::vector<E>> {
 template <>
 struct FieldCodec<ObjectRef> {
   static bool Read(const OrderedJson& j, ObjectRef& v, const ReadContext& ctx);
-  static OrderedJson Write(const ObjectRef&) { return nullptr; }
+  static void Write(const ObjectRef&, OrderedJson& out) { field_detail::SetNull(out); }
 };
 
 namespace field_detail {
@@ -170,7 +167,7 @@ template <class T>
 struct FieldCodec<Ref<T>> {
   static bool Read(const OrderedJson& j, Ref<T>& v, const ReadContext& ctx) {
     v.Reset();
-    if (j.is_null()) return true;
+    if (field_detail::IsNull(j)) return true;
     Ref<T>* slot = &v;
     return field_detail::ReadComponentRef(j, ctx, [slot](GameObject& o, const std::string& typeName) {
       for (auto& c : o.Components()) {
@@ -183,7 +180,7 @@ struct FieldCodec<Ref<T>> {
       return false;
     });
   }
-  static OrderedJson Write(const Ref<T>&) { return nullptr; }
+  static void Write(const Ref<T>&, OrderedJson& out) { field_detail::SetNull(out); }
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/FieldCodec.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Json.h"

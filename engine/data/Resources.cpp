@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Template.h"
 #include "engine/platform/Log.h"
 
@@ -80,6 +82,13 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+bool Resources::ReadJson(std::string_view path,
+                         const std::function<bool(const OrderedJson&, const std::string& file)>& read) {
+  std::string file;
+  const auto json = LoadJson(path, &file);
+  return json && read(*json, file);
 }
 
 std::optional<OrderedJson> Resources::LoadJson(std::string_view path, std::string* file) {

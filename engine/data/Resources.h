@@ -69,6 +69,9 @@ class Resources {
 
  private:
   using AnyLoader = std::function<std::shared_ptr<const void>(std::string_view)>;
+  // Hands a resource's JSON and its file name to `read`; false when absent, not JSON, or `read` fails.
+  static bool ReadJson(std::string_view path,
+                       const std::function<bool(const OrderedJson&, const std::string& file)>& read);
   static void SetAnyLoader(std::type_index type, AnyLoader loader);
   static const AnyLoader* FindLoader(std::type_index type);
   static std::shared_ptr<const void> Cached(std::type_index type, std::string_view path);
@@ -77,18 +80,22 @@ class Resources {
 
 template <class T>
 std::optional<T> Resources::LoadData(std::string_view path) {
-  std::string file;
-  auto json = LoadJson(path, &file);
-  if (!json) return std::nullopt;
   T value{};
+  bool read;
   if constexpr (HasFromJson<T>) {
-    FromJson(*json, value);
+    read = ReadJson(path, [&value](const OrderedJson& j, const std::string&) {
+      FromJson(j, value);
+      return true;
+    });
   } else {
-    ReadContext ctx;
-    ctx.file = file;
-    ctx.strict = false;
-    if (!ReadRegisteredRecord(std::type_index(typeid(T)), &value, *json, ctx)) return std::nullopt;
+    read = ReadJson(path, [&value](const OrderedJson& j, const std::string& file) {
+      ReadContext ctx;
+      ctx.file = file;
+      ctx.strict = false;
+      return ReadRegisteredRecord(std::type_index(typeid(T)), &value, j, ctx);
+    });
   }
+  if (!read) return std::nullopt;
   return value;
 }
 

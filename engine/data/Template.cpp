@@ -5,6 +5,8 @@
 #include <exception>
 #include <initializer_list>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Project.h"
 #include "engine/data/Resources.h"
@@ -13,6 +15,17 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+Template::Template(std::string name, std::string file, OrderedJson root)
+    : name_(std::move(name)),
+      file_(std::move(file)),
+      root_(std::make_unique<const OrderedJson>(std::move(root))) {}
+
+Template::~Template() = default;
+
+bool Template::IsScene() const {
+  return root_->is_object() && root_->contains("objects");
+}
 
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string file, std::string_view text) {
   auto json = ParseJson(text);

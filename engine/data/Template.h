@@ -20,8 +20,8 @@ class Scene;
 // A scene is {"objects": [root objects...]}; its paths start at a root's name.
 class Template {
  public:
-  Template(std::string name, std::string file, OrderedJson root)
-      : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)) {}
+  Template(std::string name, std::string file, OrderedJson root);
+  ~Template();
 
   // From text, for tools and tests; nothing when the text is not JSON.
   static std::shared_ptr<const Template> Parse(std::string name, std::string file, std::string_view text);
@@ -30,13 +30,13 @@ class Template {
   const std::string& Name() const { return name_; }
   // The file name used in error lines ("Prefabs/Enemy.json").
   const std::string& File() const { return file_; }
-  const OrderedJson& Root() const { return root_; }
-  bool IsScene() const { return root_.is_object() && root_.contains("objects"); }
+  const OrderedJson& Root() const { return *root_; }
+  bool IsScene() const;
 
  private:
   std::string name_;
   std::string file_;
-  OrderedJson root_;
+  std::unique_ptr<const OrderedJson> root_;
 };
 
 // Builds the whole tree under `parent` (in the parent's scene, else the current one), applies the

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

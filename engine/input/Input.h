@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/scene/Math.h"
+
+union SDL_Event;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -15,6 +17,8 @@ namespace engine {
 // same frame both count. Positions are canvas pixels: 1080x1920, origin top left.
 class Input {
  public:
+  using KeyCode = std::int32_t;  // SDL's key codes (SDLK_...)
+
   static bool PointerDown() { return S().down; }  // pressed this frame
   static bool PointerHeld() { return S().held; }
   static bool PointerUp() { return S().up; }  // released this frame
@@ -22,7 +26,7 @@ class Input {
   // The pointer through the main camera, z dropped; the origin when there is no camera.
   static Vec2 PointerWorldPosition();
   static bool BackPressed() { return S().back; }
-  static bool KeyPressed(SDL_Keycode key);  // this frame
+  static bool KeyPressed(KeyCode key);  // this frame
   static bool ShakeDetected() { return S().shake; }
   static Vec3 Acceleration() { return {}; }  // a desktop has no accelerometer
 
@@ -36,7 +40,7 @@ class Input {
   static void QueuePointerMove(Vec2 canvasPosition);
   static void QueuePointerUp(Vec2 canvasPosition);
   static void QueueBack();
-  static void QueueKey(SDL_Keycode key);
+  static void QueueKey(KeyCode key);
   static void QueueShake();
   // Maps a window event into canvas pixels through the letterboxed viewport.
   static void HandleSdlEvent(const SDL_Event& event, const SDL_Rect& viewport);
@@ -50,12 +54,12 @@ class Input {
   struct Event {
     enum class Kind { Down, Move, Up, Back, Key, Shake } kind;
     Vec2 position;
-    SDL_Keycode key = 0;
+    KeyCode key = 0;
   };
   struct State {
     bool down = false, held = false, up = false, back = false, shake = false;
     Vec2 position;
-    std::vector<SDL_Keycode> keys;
+    std::vector<KeyCode> keys;
     std::vector<Event> queue;
     OverUiTest overUi;
   };

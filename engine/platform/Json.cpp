@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::optional<OrderedJson> ParseJson(std::string_view text) {

@@ -6,6 +6,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+struct SDL_Color;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

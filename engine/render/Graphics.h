@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
-#include <SDL.h>
+struct SDL_Color;
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Window;
 
 namespace engine {
 

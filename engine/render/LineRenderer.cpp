@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Look.h"
+#include "engine/render/RenderContext.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

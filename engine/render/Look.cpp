@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/HtmlColor.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -19,7 +21,7 @@ namespace {
 struct State {
   std::map<std::string, std::unique_ptr<Look>, std::less<>> looks;
   std::set<std::string, std::less<>> missing;
-  std::optional<nlohmann::json> table;
+  std::optional<OrderedJson> table;
 };
 
 State& S() {
@@ -33,10 +35,10 @@ bool IsSafeName(std::string_view name) {
          name.find('\\') == std::string_view::npos;
 }
 
-std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
+std::optional<OrderedJson> ReadJson(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  OrderedJson j = OrderedJson::parse(in, nullptr, false);
   if (j.is_discarded()) {
     Log::Error("look file \"" + file.string() + "\" is not valid JSON");
     return std::nullopt;
@@ -75,12 +77,12 @@ std::optional<Look> ReadLook(std::string_view name) {
   if (std::filesystem::is_regular_file(own, ec))
     if (auto j = ReadJson(own)) return Look::FromJson(n, *j);
   State& s = S();
-  if (!s.table) s.table = ReadJson(root / "Looks" / "Looks.json").value_or(nlohmann::json::object());
+  if (!s.table) s.table = ReadJson(root / "Looks" / "Looks.json").value_or(OrderedJson::object());
   if (s.table->is_object() && s.table->contains(n)) return Look::FromJson(n, (*s.table)[n]);
   return std::nullopt;
 }
 
-Vec2 ParseVec2(const nlohmann::json& j, Vec2 fallback) {
+Vec2 ParseVec2(const OrderedJson& j, Vec2 fallback) {
   if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
   return {j[0].get<float>(), j[1].get<float>()};
 }
@@ -100,7 +102,7 @@ ShapeKind ParseShape(const std::string& text, const std::string& lookName) {
 
 }  // namespace
 
-Color ParseColor(const nlohmann::json& j, Color fallback) {
+Color ParseColor(const OrderedJson& j, Color fallback) {
   if (j.is_array() && j.size() >= 3) {
     for (const auto& v : j)
       if (!v.is_number()) return fallback;
@@ -111,7 +113,7 @@ Color ParseColor(const nlohmann::json& j, Color fallback) {
   return ParseHtmlColor(j.get<std::string>()).value_or(fallback);
 }
 
-Look Look::FromJson(std::string name, const nlohmann::json& j) {
+Look Look::FromJson(std::string name, const OrderedJson& j) {
   Look look;
   look.name = std::move(name);
   if (!j.is_object()) {
@@ -123,17 +125,17 @@ Look Look::FromJson(std::string name, const nlohmann::json& j) {
     if (IsSafeName(file))
       if (auto image = LoadImage(Resources::DataRoot() / file)) {
         Look pic = ImageLook(look.name, image, j.value("pixelsPerUnit", 100.0f));
-        pic.pivot = ParseVec2(j.value("pivot", nlohmann::json()), pic.pivot);
+        pic.pivot = ParseVec2(j.value("pivot", OrderedJson()), pic.pivot);
         return pic;
       }
   }
   look.shape = ParseShape(j.value("shape", std::string("box")), look.name);
-  look.fill = ParseColor(j.value("fill", nlohmann::json()), look.fill);
-  look.outline = ParseColor(j.value("outline", nlohmann::json()), look.outline);
+  look.fill = ParseColor(j.value("fill", OrderedJson()), look.fill);
+  look.outline = ParseColor(j.value("outline", OrderedJson()), look.outline);
   look.outlineWidth = std::max(0.0f, j.value("outlineWidth", 0.0f));
   look.cornerRadius = std::max(0.0f, j.value("cornerRadius", look.cornerRadius));
-  look.size = ParseVec2(j.value("size", nlohmann::json()), look.size);
-  look.pivot = ParseVec2(j.value("pivot", nlohmann::json()), look.pivot);
+  look.size = ParseVec2(j.value("size", OrderedJson()), look.size);
+  look.pivot = ParseVec2(j.value("pivot", OrderedJson()), look.pivot);
   if (j.contains("points") && j["points"].is_array())
     for (const auto& p : j["points"]) look.points.push_back(ParseVec2(p, {}));
   if (look.shape == ShapeKind::Polygon && look.points.size() < 3) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include <SDL.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/platform/Json.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ struct Look {
   // The picture on the current renderer, made on first use; null for shapes.
   SDL_Texture* Texture() const;
 
-  static Look FromJson(std::string name, const nlohmann::json& j);
+  static Look FromJson(std::string name, const OrderedJson& j);
 
  private:
   mutable SDL_Texture* texture_ = nullptr;
@@ -39,7 +39,7 @@ struct Look {
 };
 
 // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1; `fallback` for anything else.
-Color ParseColor(const nlohmann::json& j, Color fallback);
+Color ParseColor(const OrderedJson& j, Color fallback);
 
 // Looks by name, read once from data and kept. A name is found, in this order, as a look registered by
 // code, a picture "Looks/<name>.png" or "Resources/<name>.png", a file "Looks/<name>.json", or an entry of

@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Look.h"
+#include "engine/render/RenderContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <SDL.h>
+struct SDL_Texture;
 
 namespace engine {
 

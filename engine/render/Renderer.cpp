@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {

@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/RenderContext.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 
 namespace engine {
+
+class RenderContext;
+struct Xform2;
 
 // Named sorting layers, drawn in list order. A name not in the list sorts with the first layer.
 class SortingLayers {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Look.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 

@@ -2,10 +2,13 @@
 
 #include <vector>
 
-#include "engine/render/RenderContext.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 
 namespace engine {
+
+class RenderContext;
+struct Xform2;
 
 enum class MaskShape { Rectangle, Circle };
 

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Look.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 
@@ -13,7 +16,7 @@ const std::string* SkinAtlas::Find(std::string_view part) const {
   return it == looks.end() ? nullptr : &it->second;
 }
 
-std::optional<SkinAtlas> SkinAtlas::FromJson(const nlohmann::json& j) {
+std::optional<SkinAtlas> SkinAtlas::FromJson(const OrderedJson& j) {
   if (!j.is_object() || !j.contains("parts") || !j["parts"].is_object()) return std::nullopt;
   SkinAtlas atlas;
   atlas.name = j.value("name", std::string());
@@ -25,7 +28,7 @@ std::optional<SkinAtlas> SkinAtlas::FromJson(const nlohmann::json& j) {
 std::optional<SkinAtlas> SkinAtlas::Load(std::string_view path) {
   auto text = Resources::LoadText(path);
   if (!text) return std::nullopt;
-  auto atlas = FromJson(nlohmann::json::parse(*text, nullptr, false));
+  auto atlas = FromJson(OrderedJson::parse(*text, nullptr, false));
   if (!atlas) Log::Error("skin atlas \"" + std::string(path) + "\" is not a valid atlas");
   return atlas;
 }

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/platform/Json.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -28,7 +27,7 @@ struct SkinAtlas {
 
   const std::string* Find(std::string_view part) const;
   // {"name": "...", "parts": {"Head": "LookName", ...}}
-  static std::optional<SkinAtlas> FromJson(const nlohmann::json& j);
+  static std::optional<SkinAtlas> FromJson(const OrderedJson& j);
   // From the resource at `path` (under data/Resources, without the extension).
   static std::optional<SkinAtlas> Load(std::string_view path);
 };

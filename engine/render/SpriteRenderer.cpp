@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Look.h"
+#include "engine/render/RenderContext.h"
 
 namespace engine {
 namespace {

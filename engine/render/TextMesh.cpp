@@ -1,5 +1,7 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/render/RenderContext.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -32,7 +32,7 @@ class TextMesh : public Renderer {
   struct Rendered {
     std::string text, font;
     int points = 0, wrap = 0;
-    Uint8 r = 0, g = 0, b = 0;
+    std::uint8_t r = 0, g = 0, b = 0;
     TextAlign alignment = TextAlign::Center;
     SDL_Renderer* renderer = nullptr;
     std::uint32_t generation = 0;

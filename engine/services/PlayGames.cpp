@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"

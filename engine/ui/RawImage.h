@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiMath.h"
+
+struct SDL_Texture;
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSprite.h"
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 

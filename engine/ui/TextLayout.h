@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/scene/Math.h"
+
+struct SDL_Surface;
 
 namespace engine {
 

@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/scene/Math.h"
 #include "engine/ui/UiMath.h"
+
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 #include "engine/platform/RunConfig.h"
 #include "engine/render/Graphics.h"
 

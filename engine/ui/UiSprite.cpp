@@ -7,6 +7,8 @@
 #include <map>
 #include <tuple>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
@@ -54,6 +56,14 @@ std::shared_ptr<UiSprite> UiSprite::Named(std::string_view lookName) {
   return sprite;
 }
 
+int UiSprite::Width() const {
+  return surface_ ? surface_->w : 0;
+}
+
+int UiSprite::Height() const {
+  return surface_ ? surface_->h : 0;
+}
+
 bool FieldCodec<std::shared_ptr<UiSprite>>::Read(const OrderedJson& j, std::shared_ptr<UiSprite>& v,
                                                  const ReadContext& ctx) {
   if (j.is_null()) {
@@ -66,9 +76,12 @@ bool FieldCodec<std::shared_ptr<UiSprite>>::Read(const OrderedJson& j, std::shar
   return true;
 }
 
-OrderedJson FieldCodec<std::shared_ptr<UiSprite>>::Write(const std::shared_ptr<UiSprite>& v) {
-  if (!v) return nullptr;
-  return v->Name();
+void FieldCodec<std::shared_ptr<UiSprite>>::Write(const std::shared_ptr<UiSprite>& v, OrderedJson& out) {
+  if (v) {
+    out = v->Name();
+  } else {
+    out = nullptr;
+  }
 }
 
 namespace {

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include <SDL.h>
-
 #include "engine/data/FieldCodec.h"
 #include "engine/ui/UiDraw.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -30,8 +32,8 @@ class UiSprite {
   static std::shared_ptr<UiSprite> RoundedBox(int width, int height, int radius);
 
   const std::string& Name() const { return name_; }
-  int Width() const { return surface_ ? surface_->w : 0; }
-  int Height() const { return surface_ ? surface_->h : 0; }
+  int Width() const;
+  int Height() const;
   SDL_Surface* Surface() const { return surface_; }
   SDL_Texture* Texture(SDL_Renderer* renderer);
   // Rows known to be opaque white across the whole width; none unless the sprite was drawn by code.
@@ -50,7 +52,7 @@ class UiSprite {
 template <>
 struct FieldCodec<std::shared_ptr<UiSprite>> {
   static bool Read(const OrderedJson& j, std::shared_ptr<UiSprite>& v, const ReadContext& ctx);
-  static OrderedJson Write(const std::shared_ptr<UiSprite>& v);
+  static void Write(const std::shared_ptr<UiSprite>& v, OrderedJson& out);
 };
 
 // Frees a texture only while the renderer that made it still stands (its own teardown frees the rest).

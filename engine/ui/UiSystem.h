@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
 #include <vector>
 
@@ -9,6 +7,8 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/ui/PointerEvent.h"
+
+struct SDL_Renderer;
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "meta/skins/SkinData.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Skins {
 
 const std::string* SkinAtlas::Find(const std::string& name) const {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "services/analytics/AnalyticsServices.h"
 
 namespace CustomAnalytics {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 
@@ -24,7 +26,8 @@ void AnalyticsRecorder::Record(std::string_view service, std::string_view eventN
   const std::string line = event.dump();
   std::ofstream(engine::DataFolder::Resolve(FILE_NAME), std::ios::app) << line << '\n';
   engine::Log::Info("[ANALYTICS] " + line);
-  Recorded().push_back(Entry{std::string(service), std::move(event)});
+  Recorded().push_back(
+      Entry{std::string(service), std::make_shared<const engine::OrderedJson>(std::move(event))});
 }
 
 const std::vector<AnalyticsRecorder::Entry>& AnalyticsRecorder::Entries() {

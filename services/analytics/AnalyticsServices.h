@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ class AnalyticsRecorder {
 
   struct Entry {
     std::string service;
-    engine::OrderedJson event;  // {"service": ..., "event": ..., ...}
+    std::shared_ptr<const engine::OrderedJson> event;  // {"service": ..., "event": ..., ...}
   };
 
   static void Record(std::string_view service, std::string_view eventName, engine::OrderedJson details);

@@ -1,5 +1,7 @@
 #include "services/analytics/YandexAnalyticsController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueSettings.h"
 #include "engine/platform/Log.h"

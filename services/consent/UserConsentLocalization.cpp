@@ -7,6 +7,8 @@
 #include <cwctype>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/ArabicShaper.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"

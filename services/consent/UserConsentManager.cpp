@@ -1,5 +1,7 @@
 #include "services/consent/UserConsentManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/platform/Device.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 bool UserConsentSettings::IsRequiredToShowForCountryCode(const std::string& countryCode) const {
   if (countryCode.empty()) return true;
   return std::find(countryCodesForShowing.begin(), countryCodesForShowing.end(), countryCode) !=

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save/DES.h"
 #include "core/save/UserPreferences.h"
 #include "engine/platform/Json.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -32,7 +34,7 @@ float AnimationCurve::Evaluate(float time) const {
                       : prev->second + (next->second - prev->second) * (time - prev->first) / span;
 }
 
-std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, std::string_view source) {
+std::optional<AnimationClip> AnimationClip::FromJson(const OrderedJson& j, std::string_view source) {
   const std::string where(source);
   if (!j.is_object()) {
     Log::Error("animation clip in \"" + where + "\" is not an object");
@@ -46,7 +48,7 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, st
     Log::Error("animation clip \"" + clip.name + "\" in \"" + where + "\" has no length");
     clip.length = 1.0f;
   }
-  for (const auto& c : j.value("curves", nlohmann::json::array())) {
+  for (const auto& c : j.value("curves", OrderedJson::array())) {
     auto property = ParseProperty(c.value("property", std::string()));
     if (!property) {
       Log::Error("animation clip \"" + clip.name + "\" in \"" + where + "\" has an unknown property \"" +
@@ -56,14 +58,14 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, st
     AnimationCurve curve;
     curve.path = c.value("path", std::string());
     curve.property = *property;
-    for (const auto& k : c.value("keys", nlohmann::json::array()))
+    for (const auto& k : c.value("keys", OrderedJson::array()))
       if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
         curve.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
     std::stable_sort(curve.keys.begin(), curve.keys.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     if (!curve.keys.empty()) clip.curves.push_back(std::move(curve));
   }
-  for (const auto& e : j.value("events", nlohmann::json::array())) {
+  for (const auto& e : j.value("events", OrderedJson::array())) {
     if (!e.is_object() || !e.contains("function")) continue;
     AnimationEvent ev;
     ev.time = std::clamp(e.value("time", 0.0f), 0.0f, clip.length);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/platform/Json.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ struct AnimationClip {
   std::vector<AnimationEvent> events;  // sorted by time
 
   // Errors name `source` and are logged; a bad curve or event is left out.
-  static std::optional<AnimationClip> FromJson(const nlohmann::json& j, std::string_view source);
+  static std::optional<AnimationClip> FromJson(const OrderedJson& j, std::string_view source);
 };
 
 }  // namespace engine

@@ -2,19 +2,21 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
 
-std::optional<nlohmann::json> ReadResourceJson(std::string_view path) {
+std::optional<OrderedJson> ReadResourceJson(std::string_view path) {
   auto text = Resources::LoadText(path);
   if (!text) {
     Log::Error("animation data \"" + std::string(path) + "\" not found");
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  OrderedJson j = OrderedJson::parse(*text, nullptr, false);
   if (j.is_discarded()) {
     Log::Error("animation data \"" + std::string(path) + "\" is not valid JSON");
     return std::nullopt;
@@ -32,7 +34,7 @@ std::optional<ConditionMode> ParseMode(const std::string& s) {
   return it->second;
 }
 
-std::optional<AnimationClip> ReadClip(const nlohmann::json& j, std::string_view source) {
+std::optional<AnimationClip> ReadClip(const OrderedJson& j, std::string_view source) {
   if (j.is_string()) {
     const std::string path = j.get<std::string>();
     auto file = ReadResourceJson(path);
@@ -55,7 +57,7 @@ const AnimatorParameter* AnimatorController::Parameter(std::string_view name) co
   return nullptr;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& j,
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const OrderedJson& j,
                                                                        std::string_view source) {
   const std::string where(source);
   if (!j.is_object()) {
@@ -63,7 +65,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     return nullptr;
   }
   auto c = std::make_shared<AnimatorController>();
-  for (const auto& p : j.value("parameters", nlohmann::json::array())) {
+  for (const auto& p : j.value("parameters", OrderedJson::array())) {
     AnimatorParameter param;
     param.name = p.value("name", std::string());
     const std::string type = p.value("type", std::string("trigger"));
@@ -74,7 +76,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         p.contains("default") && p["default"].is_boolean() ? p["default"].get<bool>() : p.value("default", 0);
     c->parameters.push_back(param);
   }
-  for (const auto& s : j.value("states", nlohmann::json::array())) {
+  for (const auto& s : j.value("states", OrderedJson::array())) {
     AnimatorState state;
     state.name = s.value("name", std::string());
     state.speed = s.value("speed", 1.0f);
@@ -83,7 +85,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     c->states.push_back(std::move(state));
   }
   c->defaultState = j.value("default", c->states.empty() ? std::string() : c->states.front().name);
-  for (const auto& t : j.value("transitions", nlohmann::json::array())) {
+  for (const auto& t : j.value("transitions", OrderedJson::array())) {
     AnimatorTransition tr;
     tr.from = t.value("from", std::string("any"));
     if (tr.from == "any") tr.from.clear();
@@ -91,7 +93,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     tr.hasExitTime = t.contains("exitTime");
     tr.exitTime = t.value("exitTime", 1.0f);
     bool valid = c->State(tr.to) && (tr.from.empty() || c->State(tr.from));
-    for (const auto& cond : t.value("conditions", nlohmann::json::array())) {
+    for (const auto& cond : t.value("conditions", OrderedJson::array())) {
       AnimatorCondition ac;
       ac.parameter = cond.value("parameter", std::string());
       auto mode = ParseMode(cond.value("mode", std::string("if")));

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/platform/Json.h"
 #include "engine/render/anim/AnimationClip.h"
 
 namespace engine {
@@ -59,7 +58,7 @@ struct AnimatorController {
   const AnimatorParameter* Parameter(std::string_view name) const;
 
   // Errors name `source`; a transition to an unknown state or on an unknown parameter is left out.
-  static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& j, std::string_view source);
+  static std::shared_ptr<const AnimatorController> FromJson(const OrderedJson& j, std::string_view source);
   // From the resource at `path`, read once and shared.
   static std::shared_ptr<const AnimatorController> Load(std::string_view path);
 };

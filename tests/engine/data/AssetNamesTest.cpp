@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -39,6 +41,12 @@ Rgba PixelAt(const UiSprite& sprite, int x, int y) {
 }
 
 // A mono 16-bit WAV of silence.
+OrderedJson Written(const TypeDescription& type, const char* field, const Component* owner) {
+  OrderedJson out;
+  type.fields.Find(field)->write(owner, out);
+  return out;
+}
+
 void WriteWav(const std::filesystem::path& file, int rate, int samples) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
@@ -94,7 +102,7 @@ TEST_F(AssetNamesTest, AnImageSpriteIsTheLookOfThatName) {
   EXPECT_EQ(PixelAt(*inline_[1], 0, 0).a, 255);
 
   const TypeDescription* image = ComponentRegistry::Instance().Find("Image");
-  EXPECT_EQ(image->fields.Find("sprite")->write(panel->GetComponent<Image>()), "RoundedPanel");
+  EXPECT_EQ(Written(*image, "sprite", panel->GetComponent<Image>()), "RoundedPanel");
 }
 
 TEST_F(AssetNamesTest, AnImageSpriteMayBeAPictureAndAnUnknownNameIsAnError) {
@@ -133,7 +141,7 @@ TEST_F(AssetNamesTest, AnAudioSourceClipIsAResourcePath) {
   EXPECT_NEAR(source->clip->Length(), 0.1f, 0.01f);
   EXPECT_EQ(Resources::Load<AudioClip>("Sounds/Click").get(), source->clip.get());
   const TypeDescription* d = ComponentRegistry::Instance().Find("AudioSource");
-  EXPECT_EQ(d->fields.Find("clip")->write(source), "Sounds/Click");
+  EXPECT_EQ(Written(*d, "clip", source), "Sounds/Click");
 
   EXPECT_FALSE(speaker->FindChild("Mute")->GetComponent<AudioSource>()->clip);
   EXPECT_TRUE(

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlatformTestSupport.h"

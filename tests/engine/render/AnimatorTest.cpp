@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/scene/SceneTestSupport.h"
@@ -37,7 +39,7 @@ class AnimatorTest : public ::testing::Test {
     arm = fx.scene.CreateObject("Arm", root);
     sprite = root->AddComponent<SpriteRenderer>();
     animator = root->AddComponent<Animator>();
-    animator->SetController(AnimatorController::FromJson(nlohmann::json::parse(CONTROLLER), "test"));
+    animator->SetController(AnimatorController::FromJson(OrderedJson::parse(CONTROLLER), "test"));
     animator->onEvent = [this](Animator&, const AnimationEvent& e) {
       events.push_back(e.function + std::to_string(e.intParameter));
     };
@@ -110,7 +112,7 @@ TEST_F(AnimatorTest, PlayJumpsAndADisabledAnimatorPosesNothing) {
 }
 
 TEST(AnimatorControllerTest, BadTransitionsAreLeftOutAndNamed) {
-  const auto c = AnimatorController::FromJson(nlohmann::json::parse(R"({
+  const auto c = AnimatorController::FromJson(OrderedJson::parse(R"({
     "states": [{"name": "A"}],
     "parameters": [{"name": "Go", "type": "trigger"}],
     "transitions": [{"from": "A", "to": "Nowhere"}, {"from": "A", "to": "A",

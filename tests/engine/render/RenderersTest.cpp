@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Look.h"
@@ -56,7 +58,7 @@ TEST_F(RenderersTest, SpriteMeshPartsSwapByNameAndFade) {
   EXPECT_PRED2(rendertest::Near, Px({1, 0}), BG);
 
   SkinAtlas atlas = *SkinAtlas::FromJson(
-      nlohmann::json::parse(R"({"name": "Blue", "parts": {"Glove": "Blue", "Hat": "Blue"}})"));
+      OrderedJson::parse(R"({"name": "Blue", "parts": {"Glove": "Blue", "Hat": "Blue"}})"));
   EXPECT_EQ(mesh->SwapAll(atlas), 1);
   EXPECT_FALSE(mesh->SetPart("Tail", "Blue"));
   Graphics::RenderFrame(*scene);
@@ -200,7 +202,7 @@ TEST(LookColourTest, ParsesHexAndArraysAndKeepsTheFallbackOtherwise) {
   for (const Case& c : {Case{R"("#FF0000")", {1, 0, 0, 1}}, Case{R"("#00FF0080")", {0, 1, 0, 128 / 255.0f}},
                         Case{R"([0.2, 0.4, 0.6])", {0.2f, 0.4f, 0.6f, 1}}, Case{R"("#XYZ123")", fallback},
                         Case{R"("red")", fallback}, Case{R"(12)", fallback}}) {
-    const Color got = ParseColor(nlohmann::json::parse(c.json), fallback);
+    const Color got = ParseColor(OrderedJson::parse(c.json), fallback);
     EXPECT_NEAR(got.r, c.expected.r, 1e-3f) << c.json;
     EXPECT_NEAR(got.g, c.expected.g, 1e-3f) << c.json;
     EXPECT_NEAR(got.a, c.expected.a, 1e-3f) << c.json;

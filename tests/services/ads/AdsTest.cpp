@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameActions.h"
 #include "services/ads/AdsBuildSettings.h"
 #include "services/ads/AppLovinAdsController.h"
@@ -41,7 +43,7 @@ class Ads : public ServicesFixture {
   std::vector<std::string> Funnel() const {
     std::vector<std::string> lines;
     for (const auto& entry : AnalyticsRecorder::Entries()) {
-      const auto& e = entry.event;
+      const auto& e = *entry.event;
       const std::string name = e.value("event", "");
       if (name.rfind("video_ads_", 0) != 0 || !e.contains("parameters")) continue;
       const auto& p = e["parameters"];

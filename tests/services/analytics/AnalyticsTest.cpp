@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/KeyValueSettings.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/scene/SceneTestSupport.h"
@@ -73,8 +75,8 @@ TEST_F(Analytics, RatePromptReasonIsNewPlayerOnlyOnTheFirstAnswer) {
   YandexAnalyticsController::RateUs(false);
   const auto& entries = AnalyticsRecorder::Entries();
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(entries[0].event["parameters"].dump(), R"({"show_reason":"new_player","rate_result":5})");
-  EXPECT_EQ(entries[1].event["parameters"].dump(), R"({"show_reason":"re-show","rate_result":1})");
+  EXPECT_EQ((*entries[0].event)["parameters"].dump(), R"({"show_reason":"new_player","rate_result":5})");
+  EXPECT_EQ((*entries[1].event)["parameters"].dump(), R"({"show_reason":"re-show","rate_result":1})");
   EXPECT_EQ(engine::KeyValueSettings::GetInt("RateUsShown", 0), 1);
 }
 
@@ -82,7 +84,7 @@ TEST_F(Analytics, AdEventsCarryReachabilityAndLogTheirFunnelLines) {
   YandexAnalyticsController::AdsAvailable("rewarded", "skip_level", "not_avaible");
   EXPECT_TRUE(log.Mentions("Placement: skip_level"));
   EXPECT_TRUE(log.Mentions("[ADS] video_ads_available"));
-  EXPECT_EQ(AnalyticsRecorder::Entries().back().event["parameters"].dump(),
+  EXPECT_EQ((*AnalyticsRecorder::Entries().back().event)["parameters"].dump(),
             R"({"ad_type":"rewarded","placement":"skip_level","result":"not_avaible","connection":true})");
 }
 
@@ -95,14 +97,14 @@ TEST_F(Analytics, AdRevenueIsAPurchaseWithItsSixParametersInOrder) {
   EXPECT_EQ(FirebaseController::Instance.Get(), front);
   FirebaseController::Instance->AdRevenueEvent("unit-1", "USD", "SimNet", 0.25, "level_finish", "PL");
   EXPECT_EQ(
-      AnalyticsRecorder::Entries().back().event.dump(),
+      AnalyticsRecorder::Entries().back().event->dump(),
       R"({"service":"mobile_analytics","event":"purchase","parameters":{"adUnitIdentifier":"unit-1",)"
       R"("currency":"USD","networkName":"SimNet","value":0.25,"location":"PL","placement":"level_finish"}})");
   social->OnAppPause(true);
   social->OnAppPause(false);
   int activations = 0;
   for (const auto& entry : AnalyticsRecorder::Entries())
-    activations += entry.event["event"] == "activate_app";
+    activations += (*entry.event)["event"] == "activate_app";
   EXPECT_EQ(activations, 2);
 }
 

@@ -1,0 +1,2 @@
+// Must not build: game code uses the engine's window, input and drawing, never SDL.
+#include <SDL.h>
