@@ -4,7 +4,7 @@ find_package(box2d REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 pkg_check_modules(SDL2_EXTRA REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_image SDL2_mixer)
-pkg_check_modules(INIH REQUIRED IMPORTED_TARGET INIReader inih)
+pkg_check_modules(SIMPLEINI REQUIRED IMPORTED_TARGET simpleini)
 pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
@@ -12,5 +12,5 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 # One interface target that carries every outside library the engine sits on.
 add_library(ts_deps INTERFACE)
 target_link_libraries(ts_deps INTERFACE
-  box2d::box2d SDL2::SDL2 PkgConfig::SDL2_EXTRA PkgConfig::INIH PkgConfig::NETTLE
+  box2d::box2d SDL2::SDL2 PkgConfig::SDL2_EXTRA PkgConfig::SIMPLEINI PkgConfig::NETTLE
   PkgConfig::CURL PkgConfig::IMGUI nlohmann_json::nlohmann_json Threads::Threads)

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those missing.
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libinih-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev libimgui-dev
+  nlohmann-json3-dev libsimpleini-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev libimgui-dev
   fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
