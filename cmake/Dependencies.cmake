@@ -14,3 +14,12 @@ add_library(ts_deps INTERFACE)
 target_link_libraries(ts_deps INTERFACE
   box2d::box2d SDL2::SDL2 PkgConfig::SDL2_EXTRA PkgConfig::SIMPLEINI PkgConfig::NETTLE
   PkgConfig::CURL PkgConfig::IMGUI nlohmann_json::nlohmann_json Threads::Threads)
+
+# Fuzzing (clang): the game libraries get libFuzzer's coverage hooks and both sanitizers; the targets of
+# tests/fuzz link libFuzzer itself. tools/fuzz.sh configures a build folder of its own with this.
+option(TS_FUZZ "Build the libFuzzer targets of tests/fuzz (clang only)" OFF)
+if(TS_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
