@@ -93,8 +93,9 @@ bool ReadCall(const OrderedJson& j, PersistentCall& call, const ReadContext& ctx
 
 }  // namespace
 
-bool ReadPersistentCalls(const OrderedJson& j, std::vector<PersistentCall>& calls, const ReadContext& ctx) {
+bool ReadPersistentCalls(const OrderedJson& j, std::vector<PersistentCall>& calls, const ReadContext& outer) {
   if (!j.is_array()) return false;
+  const ReadContext ctx = outer.Claim(&calls);
   calls.clear();
   // Sized first: the resolutions below point into the elements.
   calls.reserve(j.size());

@@ -47,9 +47,46 @@ void ReadContext::Error(std::string_view message) const {
   Log::Error(line);
 }
 
+bool PendingResolutions::Claim::Live() const {
+  for (const Claim* c = this; c; c = c->parent.get())
+    if (c->revoked) return false;
+  return true;
+}
+
+std::shared_ptr<const PendingResolutions::Claim> PendingResolutions::ClaimStorage(
+    const void* storage, std::shared_ptr<const Claim> parent) {
+  auto claim = std::make_shared<Claim>();
+  claim->parent = std::move(parent);
+  std::shared_ptr<Claim>& slot = claims_[storage];
+  if (slot) slot->revoked = true;
+  slot = claim;
+  return claim;
+}
+
+void PendingResolutions::Add(std::shared_ptr<const Claim> owner, std::function<void()> resolve) {
+  pending_.emplace_back(std::move(owner), std::move(resolve));
+}
+
+void PendingResolutions::RunAll() {
+  // A resolution may add more: they run in this pass too.
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    if (pending_[i].first && !pending_[i].first->Live()) continue;
+    std::function<void()> resolve = std::move(pending_[i].second);
+    resolve();
+  }
+  pending_.clear();
+  claims_.clear();
+}
+
+ReadContext ReadContext::Claim(const void* storage) const {
+  ReadContext c = *this;
+  if (pending) c.claim = pending->ClaimStorage(storage, claim);
+  return c;
+}
+
 void ReadContext::Defer(std::function<void()> resolve) const {
-  if (deferred) {
-    deferred->push_back(std::move(resolve));
+  if (pending) {
+    pending->Add(claim, std::move(resolve));
   } else {
     resolve();
   }
@@ -227,8 +264,9 @@ OrderedJson& Append(OrderedJson& array) {
 
 }  // namespace field_detail
 
-bool FieldCodec<ObjectRef>::Read(const OrderedJson& j, ObjectRef& v, const ReadContext& ctx) {
+bool FieldCodec<ObjectRef>::Read(const OrderedJson& j, ObjectRef& v, const ReadContext& outer) {
   v.Reset();
+  const ReadContext ctx = outer.Claim(&v);
   if (j.is_null()) return true;
   if (!j.is_string()) return false;
   if (!ctx.scope) {

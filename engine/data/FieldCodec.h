@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <limits>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,13 +26,36 @@ struct ObjectScope {
   GameObject* Find(std::string_view path) const;
 };
 
+// The references of a template build, resolved once its whole tree exists. Each resolution belongs to
+// the read of the storage it fills; reading that storage again (a component merged into, an override)
+// revokes what the earlier read left, along with everything nested in it, whose storage may be gone.
+class PendingResolutions {
+ public:
+  struct Claim {
+    std::shared_ptr<const Claim> parent;
+    bool revoked = false;
+    bool Live() const;
+  };
+
+  // A new claim on `storage`, nested in `parent`; revokes the earlier claim on the same storage.
+  std::shared_ptr<const Claim> ClaimStorage(const void* storage, std::shared_ptr<const Claim> parent);
+  void Add(std::shared_ptr<const Claim> owner, std::function<void()> resolve);
+  // Runs the resolutions whose claims still stand, in the order they were added.
+  void RunAll();
+
+ private:
+  std::map<const void*, std::shared_ptr<Claim>> claims_;
+  std::vector<std::pair<std::shared_ptr<const Claim>, std::function<void()>>> pending_;
+};
+
 // Where a value being read sits: the file and the JSON pointer in it, for error lines, and the scope
 // for references, which are resolved once the whole tree exists.
 struct ReadContext {
   std::string file;
   std::string path;
   const ObjectScope* scope = nullptr;
-  std::vector<std::function<void()>>* deferred = nullptr;
+  PendingResolutions* pending = nullptr;
+  std::shared_ptr<const PendingResolutions::Claim> claim;
   // Templates report unknown keys in records; data assets ignore them.
   bool strict = true;
 
@@ -37,7 +63,10 @@ struct ReadContext {
   ReadContext At(std::size_t index) const;
   // "<file>: <path>: <message>" as an error.
   void Error(std::string_view message) const;
-  // Runs after the tree is built, or at once outside templates.
+  // The context for reading into `storage` (a field or list that resolutions point into), which takes
+  // over from any earlier read of it.
+  ReadContext Claim(const void* storage) const;
+  // Runs after the tree is built, unless the storage is read again first; at once outside templates.
   void Defer(std::function<void()> resolve) const;
 };
 
@@ -122,8 +151,9 @@ struct FieldCodec {
 
 template <class E>
 struct FieldCodec<std::vector<E>> {
-  static bool Read(const OrderedJson& j, std::vector<E>& v, const ReadContext& ctx) {
+  static bool Read(const OrderedJson& j, std::vector<E>& v, const ReadContext& outer) {
     if (!field_detail::IsArray(j)) return false;
+    const ReadContext ctx = outer.Claim(&v);
     v.clear();
     // Sized first: references resolved later point into the elements.
     const std::size_t size = field_detail::Size(j);
@@ -167,18 +197,22 @@ template <class T>
 struct FieldCodec<Ref<T>> {
   static bool Read(const OrderedJson& j, Ref<T>& v, const ReadContext& ctx) {
     v.Reset();
-    if (field_detail::IsNull(j)) return true;
+    if (field_detail::IsNull(j)) {
+      ctx.Claim(&v);
+      return true;
+    }
     Ref<T>* slot = &v;
-    return field_detail::ReadComponentRef(j, ctx, [slot](GameObject& o, const std::string& typeName) {
-      for (auto& c : o.Components()) {
-        if (!typeName.empty() && !field_detail::ComponentIsOfType(*c, typeName)) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) {
-          *slot = Ref<T>(t);
-          return true;
-        }
-      }
-      return false;
-    });
+    return field_detail::ReadComponentRef(
+        j, ctx.Claim(&v), [slot](GameObject& o, const std::string& typeName) {
+          for (auto& c : o.Components()) {
+            if (!typeName.empty() && !field_detail::ComponentIsOfType(*c, typeName)) continue;
+            if (T* t = dynamic_cast<T*>(c.get())) {
+              *slot = Ref<T>(t);
+              return true;
+            }
+          }
+          return false;
+        });
   }
   static void Write(const Ref<T>&, OrderedJson& out) { field_detail::SetNull(out); }
 };

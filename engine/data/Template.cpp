@@ -80,8 +80,7 @@ class TemplateBuilder {
   }
 
   void Complete() {
-    for (std::size_t i = 0; i < deferred_.size(); ++i) deferred_[i]();
-    deferred_.clear();
+    pending_.RunAll();
     for (const Ref<Component>& ref : built_) {
       Component* c = ref.Get();
       if (!c) continue;
@@ -106,7 +105,7 @@ class TemplateBuilder {
     ReadContext ctx;
     ctx.file = level.file;
     ctx.scope = level.scope;
-    ctx.deferred = &deferred_;
+    ctx.pending = &pending_;
     return ctx;
   }
 
@@ -342,7 +341,7 @@ class TemplateBuilder {
 
   Scene& scene_;
   std::deque<ObjectScope> scopes_;  // references keep pointers to these
-  std::vector<std::function<void()>> deferred_;
+  PendingResolutions pending_;
   std::vector<Ref<Component>> built_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,11 +9,17 @@
 
 namespace engine {
 
-// INI text read with inih: "[section]", "name = value" split at the first '=' and trimmed, other lines
-// ignored. Section and name compare without regard to case, as inih's INIReader does; a name given twice
-// joins its values with '\n', also as INIReader does. inih reads at most about 200 bytes of a line.
+// INI text read and written with SimpleIni: "[section]", "name = value" split at the first '=' with both
+// sides trimmed, ';' and '#' open comments only at the start of a line, other lines ignored, lines of any
+// length. Section and name compare without regard to ASCII case; a name given twice keeps its first place
+// and its last value.
 class IniFile {
  public:
+  IniFile();
+  IniFile(IniFile&&) noexcept;
+  IniFile& operator=(IniFile&&) noexcept;
+  ~IniFile();
+
   static IniFile Parse(std::string_view text);
   // Nothing when the file is absent or unreadable. A relative path is taken inside the data folder.
   static std::optional<IniFile> Load(const std::filesystem::path& file);
@@ -24,9 +31,9 @@ class IniFile {
   // The names of a section in file order.
   std::vector<std::string> Names(std::string_view section) const;
 
-  // Sets one key and rewrites the file atomically, keeping every other line as it was. The value is
-  // stripped of control characters and brackets. False (and an error in the log) when the write fails
-  // or the section or name could not be read back.
+  // Sets one key and rewrites the file atomically. The value is stripped of control characters and
+  // brackets. False (and an error in the log) when the write fails or the section or name could not be
+  // read back.
   static bool SetValue(const std::filesystem::path& file, std::string_view section, std::string_view name,
                        std::string_view value);
 
@@ -37,20 +44,8 @@ class IniFile {
                                std::string_view value);
 
  private:
-  struct Entry {
-    std::string name;
-    std::string value;
-  };
-  struct Section {
-    std::string name;
-    std::vector<Entry> entries;
-  };
-
-  const Entry* Find(std::string_view section, std::string_view name) const;
-  void Add(std::string_view section, std::string_view name, std::string_view value);
-  static int Handler(void* user, const char* section, const char* name, const char* value);
-
-  std::vector<Section> sections;
+  class Store;
+  std::unique_ptr<Store> store_;
 };
 
 }  // namespace engine

@@ -151,6 +151,82 @@ TEST_F(TemplateTest, NestedTemplateTakesOverridesAndKeepsItsOwnPaths) {
   EXPECT_EQ(log.Errors(), 0);
 }
 
+// The same field read again while templates merge: the later value wins whole, and what the earlier
+// read left to resolve never lands in the storage the later read replaced. Override paths start at the
+// outer template's root.
+TEST_F(TemplateTest, FieldReadTwiceWhileMergingTakesOnlyTheLastValue) {
+  struct Case {
+    const char* name;
+    const char* first;
+    const char* second;
+    std::vector<const char*> targets;  // "" for a null reference
+    const char* target;
+    int doorOpened, backOpened, lidOpened;
+  };
+  const Case cases[] = {
+      {"the list grows",
+       R"("targets": ["Panel/Door"], "target": "Panel/Door",
+                            "onFire": [{"target": "Panel/Door", "type": "Door", "op": "Open"}])",
+       R"("targets": ["Panel/Back", "Panel/Lid", "Panel/Door"], "target": "Panel/Lid",
+          "onFire": [{"target": "Panel/Back", "type": "Door", "op": "Open"},
+                     {"target": "Panel/Lid", "type": "Door", "op": "Open"},
+                     {"target": "Panel/Back", "type": "Door", "op": "Open"}])",
+       {"Back", "Lid", "Door"},
+       "Lid",
+       0,
+       2,
+       1},
+      {"the list shrinks",
+       R"("targets": ["Panel/Door", "Panel/Back", "Panel/Lid"],
+                              "onFire": [{"target": "Panel/Door", "type": "Door", "op": "Open"},
+                                         {"target": "Panel/Back", "type": "Door", "op": "Open"}])",
+       R"("targets": ["Panel/Lid"], "onFire": [{"target": "Panel/Lid", "type": "Door", "op": "Open"}])",
+       {"Lid"},
+       "",
+       0,
+       0,
+       1},
+      {"the later value is null",
+       R"("targets": ["Panel/Door"], "target": "Panel/Door",
+                                     "onFire": [{"target": "Panel/Door", "type": "Door", "op": "Open"}])",
+       R"("targets": [null], "target": null, "onFire": [])",
+       {""},
+       "",
+       0,
+       0,
+       0},
+  };
+  data.Write("Prefabs/Panel.json", R"({
+    "components": [{"type": "Probe", "targets": ["Back"]}],
+    "children": [{"name": "Door", "components": [{"type": "Door"}]},
+                 {"name": "Back", "components": [{"type": "Door"}]},
+                 {"name": "Lid", "components": [{"type": "Door"}]}]
+  })");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string wallPath = std::string("Prefabs/Wall ") + c.name;
+    data.Write(wallPath + ".json", std::string(R"({"children": [{"template": "Prefabs/Panel", "overrides": [
+        {"path": ".", "components": [{"type": "Probe", )") +
+                                       c.first + R"(}]},
+        {"path": ".", "components": [{"type": "Probe", )" +
+                                       c.second + R"(}]}]}]})");
+    GameObject* wall = Instantiate(wallPath);
+    ASSERT_NE(wall, nullptr);
+    GameObject* panel = wall->FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    Probe* probe = panel->GetComponent<Probe>();
+    ASSERT_EQ(probe->targets.size(), c.targets.size());
+    for (std::size_t i = 0; i < c.targets.size(); ++i)
+      EXPECT_EQ(probe->targets[i].Get(), *c.targets[i] ? panel->FindChild(c.targets[i]) : nullptr) << i;
+    EXPECT_EQ(probe->target.Get(), *c.target ? panel->FindChild(c.target) : nullptr);
+    probe->onFire.Raise();
+    EXPECT_EQ(panel->FindChild("Door")->GetComponent<Door>()->opened, c.doorOpened);
+    EXPECT_EQ(panel->FindChild("Back")->GetComponent<Door>()->opened, c.backOpened);
+    EXPECT_EQ(panel->FindChild("Lid")->GetComponent<Door>()->opened, c.lidOpened);
+    EXPECT_EQ(log.Errors(), 0);
+  }
+}
+
 TEST_F(TemplateTest, TemplateNamingItselfStopsWithAnError) {
   data.Write("Prefabs/Loop.json", R"({"children": [{"template": "Prefabs/Loop"}]})");
   GameObject* o = Instantiate("Prefabs/Loop");
