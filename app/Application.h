@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/EngineContext.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/scene/FrameLoop.h"
@@ -22,6 +23,8 @@ class Application {
   void SetUpPlatform();
   void MaybeScreenshot(long long frame, bool last);
 
+  // First made and last to end: every engine table of the run lives in it.
+  engine::EngineContext context_;
   engine::LaunchOptions options_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;

@@ -1,10 +1,21 @@
 #include "core/audio/AudioController.h"
 
 #include "core/save/UserPreferences.h"
+#include "engine/EngineContext.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+struct LiveAudioHub {
+  engine::Ref<AudioController> hub;
+};
+}  // namespace
+
+engine::Ref<AudioController>& AudioController::LiveHub() {
+  return engine::EngineContext::Current().Table<LiveAudioHub>().hub;
+}
 
 void AudioController::OnCreate() {
   if (AudioController* live = instance(); live && live != this) {
@@ -12,7 +23,7 @@ void AudioController::OnCreate() {
     GetScene().Destroy(&Object());
     return;
   }
-  liveInstance = this;
+  LiveHub() = this;
   GetScene().DontDestroyOnLoad(&Object());
 }
 

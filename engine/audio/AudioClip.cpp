@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/EngineContext.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -12,9 +13,12 @@
 namespace engine {
 namespace {
 
+struct ClipCache {
+  std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> clips;
+};
+
 std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>& Cache() {
-  static std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> cache;
-  return cache;
+  return EngineContext::Current().Table<ClipCache>().clips;
 }
 
 float LengthOf(const Mix_Chunk* chunk) {

@@ -1,5 +1,6 @@
 #include "engine/data/ComponentRegistry.h"
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -51,8 +52,7 @@ OrderedJson TypeDescription::Defaults() const {
 }
 
 ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
-  return registry;
+  return EngineContext::Current().Table<ComponentRegistry>();
 }
 
 TypeDescription& ComponentRegistry::Slot(const std::string& name, std::type_index type) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/EngineContext.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Json.h"
@@ -26,8 +27,7 @@ struct Table {
 };
 
 Table& T() {
-  static Table table;
-  return table;
+  return EngineContext::Current().Table<Table>();
 }
 
 bool InRange(int i) {

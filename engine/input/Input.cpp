@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -11,8 +12,7 @@
 namespace engine {
 
 Input::State& Input::S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 Vec2 Input::PointerWorldPosition() {
@@ -108,12 +108,6 @@ void Input::BeginFrame() {
     }
   }
   s.queue.clear();
-}
-
-void Input::Reset() {
-  OverUiTest keep = std::move(S().overUi);
-  S() = State{};
-  S().overUi = std::move(keep);
 }
 
 bool InputScript::Load(const std::string& path) {

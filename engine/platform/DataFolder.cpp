@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -23,8 +24,7 @@ struct FolderState {
 };
 
 FolderState& State() {
-  static FolderState state;
-  return state;
+  return EngineContext::Current().Table<FolderState>();
 }
 
 // One atomic write at a time, so two writers of one file never share its temp file.

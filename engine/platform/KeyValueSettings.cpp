@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
@@ -17,8 +18,7 @@ struct SettingsState {
 };
 
 SettingsState& State() {
-  static SettingsState state;
-  return state;
+  return EngineContext::Current().Table<SettingsState>();
 }
 
 // Entries that are not integers are dropped; the rest of the file still counts.

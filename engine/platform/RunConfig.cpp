@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Ini.h"
 
 namespace engine {
@@ -21,8 +22,7 @@ struct ConfigState {
 };
 
 ConfigState& State() {
-  static ConfigState state;
-  return state;
+  return EngineContext::Current().Table<ConfigState>();
 }
 
 std::string Lower(std::string_view text) {
@@ -110,13 +110,6 @@ void RunConfig::LoadFile(const std::filesystem::path& file) {
   Layer layer = ini ? LayerOf(*ini) : Layer();
   std::lock_guard lock(State().mutex);
   State().file = std::move(layer);
-}
-
-void RunConfig::Clear() {
-  std::lock_guard lock(State().mutex);
-  State().defaults.clear();
-  State().file.clear();
-  State().set.clear();
 }
 
 }  // namespace engine

@@ -29,8 +29,6 @@ class RunConfig {
   // Replaces what an earlier file gave; an absent file gives nothing. A relative path is taken inside
   // the data folder.
   static void LoadFile(const std::filesystem::path& file);
-  // Defaults, file and set values all go.
-  static void Clear();
 };
 
 }  // namespace engine

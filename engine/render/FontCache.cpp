@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/EngineContext.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
@@ -31,8 +32,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 bool EnsureTtf() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/EngineContext.h"
 #include "engine/data/HtmlColor.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -23,8 +24,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 // Names come from data: keep them inside the data folder.

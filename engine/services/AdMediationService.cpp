@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/RunConfig.h"
@@ -138,17 +139,25 @@ struct MainState {
   int bannersCreated = 0;
 };
 
+// The worker is last, so it stops before the state its jobs use ends.
+struct ServiceState {
+  SharedState shared;
+  MainState main;
+  AdMediationService::Notices notices;
+  Worker worker;
+};
+
+ServiceState& S() {
+  return EngineContext::Current().Table<ServiceState>();
+}
 Worker& TheWorker() {
-  static Worker worker;
-  return worker;
+  return S().worker;
 }
 SharedState& Shared() {
-  static SharedState state;
-  return state;
+  return S().shared;
 }
 MainState& Main() {
-  static MainState state;
-  return state;
+  return S().main;
 }
 
 float Delay() {
@@ -342,8 +351,7 @@ GameObject* MakeBannerView() {
 }  // namespace
 
 AdMediationService::Notices& AdMediationService::Events() {
-  static Notices notices;
-  return notices;
+  return S().notices;
 }
 
 void AdMediationService::SetSdkKey(const std::string& key) {
@@ -488,34 +496,6 @@ int AdMediationService::BannersCreated() {
 
 void AdMediationService::WaitIdle() {
   TheWorker().WaitIdle(std::chrono::seconds(5));
-}
-
-void AdMediationService::Reset() {
-  TheWorker().Stop();
-  {
-    std::lock_guard guard(Shared().mutex);
-    SharedState& s = Shared();
-    s.initialized = s.initializing = s.hasKey = s.consent = s.ageRestricted = false;
-    s.readyInterstitials.clear();
-    s.loadingInterstitials.clear();
-    s.readyRewarded.clear();
-    s.loadingRewarded.clear();
-    s.banners.clear();
-  }
-  Main() = MainState{};
-  Notices& n = Events();
-  n.sdkInitialized.Clear();
-  n.interstitialHidden.Clear();
-  n.interstitialLoadFailed.Clear();
-  n.interstitialDisplayFailed.Clear();
-  n.rewardedLoadFailed.Clear();
-  n.rewardedDisplayFailed.Clear();
-  n.rewardedReceivedReward.Clear();
-  n.rewardedHidden.Clear();
-  n.bannerLoaded.Clear();
-  n.interstitialRevenuePaid.Clear();
-  n.rewardedRevenuePaid.Clear();
-  n.bannerRevenuePaid.Clear();
 }
 
 void AdMediationService::Shutdown() {

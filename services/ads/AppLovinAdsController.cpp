@@ -184,7 +184,7 @@ void AppLovinAdsController::OnBannerAdLoaded() {
 }
 
 void AppLovinAdsController::OnAdRevenuePaidEvent(const engine::AdInfo& adInfo) {
-  if (FirebaseController* firebase = FirebaseController::Instance.Get())
+  if (FirebaseController* firebase = FirebaseController::Instance())
     firebase->AdRevenueEvent(adInfo.adUnitIdentifier, "USD", adInfo.networkName, adInfo.revenue,
                              adInfo.placement, countryCode);
 }

@@ -37,12 +37,9 @@ float Parameter(const char* name) {
 class AudioHub : public coretest::CoreSceneFixture {
  protected:
   AudioHub() {
-    AudioMixer::Reset();
-    engine::Haptics::Reset();
     prefs = UserPreferences::instance();
     prefs->initialized = true;  // the record below stands; no file is read over it
   }
-  ~AudioHub() override { AudioMixer::Reset(); }
 
   // A hub as the boot scene holds it: the music source with its filter, and a button sound.
   AudioController* MakeHub(const char* name = "Audio") {

@@ -7,7 +7,9 @@
 #include "core/boot/LoadingSceneController.h"
 #include "core/levels/GameModeProgress.h"
 #include "core/save/DES.h"
+#include "engine/EngineContext.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
@@ -17,7 +19,14 @@ namespace {
 
 class Boot : public coretest::CoreSceneFixture {
  protected:
-  Boot() {
+  Boot() { WireBoot(); }
+  ~Boot() override {
+    engine::SceneManager::SetLoader(nullptr);
+    LoadingCanvasController::OnSceneChange = {};
+  }
+
+  // What the game sets up before its boot scene, in the engine context current now.
+  void WireBoot() {
     RegisterLoadingComponents(engine::ComponentRegistry::Instance());
     engine::UiScreen::SetSizeOverride(1080, 1920);
     LoadingSceneController::services = {};
@@ -27,20 +36,25 @@ class Boot : public coretest::CoreSceneFixture {
       return true;
     });
   }
-  ~Boot() override {
-    engine::SceneManager::SetLoader(nullptr);
-    LoadingCanvasController::OnSceneChange = {};
-    engine::UiScreen::ClearSizeOverride();
-  }
+
+  // The game started again over the same data folder: an engine context and a scene of its own.
+  struct NextStart {
+    explicit NextStart(Boot& test) {
+      engine::DataFolder::SetPath(test.folder.path);
+      test.WireBoot();
+    }
+    engine::EngineContext context;
+    engine::test::LogCapture log;
+    enginetest::SceneFixture world;
+  };
 
   LoadingCanvasController* MakeCanvas() {
     return GetScene().CreateObject("LoadingCanvas")->AddComponent<LoadingCanvasController>();
   }
   // One start of the game: a boot scene, then frames until a scene change went through the canvas.
-  void RunBoot() {
-    ResetSingletons();
-    GetScene().CreateObject("Boot")->AddComponent<LoadingSceneController>();
-    for (int i = 0; i < 200 && loaded.size() == startsSeen; ++i) Frames(1);
+  void RunBoot(enginetest::SceneFixture& run) {
+    run.scene.CreateObject("Boot")->AddComponent<LoadingSceneController>();
+    for (int i = 0; i < 200 && loaded.size() == startsSeen; ++i) run.Frames(1);
     startsSeen = loaded.size();
   }
   PlayerData StoredRecord() {
@@ -107,7 +121,7 @@ TEST_F(Boot, TheFirstStartOpensTheFirstLevelAndTheSecondTheMenu) {
     onConfirmed();
   };
   LoadingSceneController::services.initializeAdsAdapter = [&] { ++adsStarted; };
-  RunBoot();
+  RunBoot(world);
   ASSERT_EQ(loaded, std::vector<std::string>{"GameRoom"});
   EXPECT_EQ(StoredRecord().gameRuns, 1);
   for (int mode = 1; mode <= 3; ++mode)
@@ -118,7 +132,8 @@ TEST_F(Boot, TheFirstStartOpensTheFirstLevelAndTheSecondTheMenu) {
   EXPECT_EQ(Globals::instance()->gameData->Mode(), GameMode::Standard);
   EXPECT_EQ(Globals::instance()->gameData->GetLevelData().absoluteLevelId, 1);
 
-  RunBoot();
+  NextStart next(*this);
+  RunBoot(next.world);
   EXPECT_EQ(loaded, (std::vector<std::string>{"GameRoom", "MainMenu"}));
   EXPECT_EQ(StoredRecord().gameRuns, 2);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "GameRoom\nMainMenu\n");

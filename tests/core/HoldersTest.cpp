@@ -123,14 +123,12 @@ TEST_F(Holders, BackPressReachesOnlyTheNewestLiveEntry) {
 
 TEST_F(Holders, BackKeyGoesToTheStackOnlyInTheFrameItWentDown) {
   std::vector<std::string> presses;
-  engine::Input::Reset();
   world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
   auto* panel = GetScene().CreateObject("Options")->AddComponent<Panel>(presses, "Options");
   BackManager::instance()->RegisterObject(panel);
   engine::Input::QueueBack();
   Frames(3);
   EXPECT_EQ(presses, (std::vector<std::string>{"Options"}));
-  engine::Input::Reset();
   // The desktop build takes Escape as its back key; iOS has none.
   EXPECT_TRUE(BackManager::BackKeyHandledOn(engine::Device::PlatformKind()));
   EXPECT_TRUE(BackManager::BackKeyHandledOn(engine::PlatformKind::Android));

@@ -141,8 +141,6 @@ TEST_F(CoreTemplates, AudioHubFromATemplateAnswersTheBackKeyThroughABoundOperati
   const std::filesystem::path previousRoot = engine::Resources::DataRoot();
   engine::Resources::SetDataRoot(folder.path / "data");
   WriteWav(folder.path / "data" / "Resources" / "Sounds" / "Boss.wav", 2205);
-  engine::AudioMixer::Reset();
-  engine::Input::Reset();
   world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
   UserPreferences::instance()->initialized = true;
 
@@ -180,8 +178,6 @@ TEST_F(CoreTemplates, AudioHubFromATemplateAnswersTheBackKeyThroughABoundOperati
   EXPECT_FALSE(hub->IsMusicMuted());
 
   engine::Resources::SetDataRoot(previousRoot);
-  engine::AudioMixer::Reset();
-  engine::Input::Reset();
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace {
 class SkinsCatalogue : public ::testing::Test {
  protected:
   SkinsCatalogue() {
-    UserPreferences::ResetForTests();
-    Skins::SkinsManager::ResetForTests();
     GameActions::OnSkinUnlocked = {};
     Skins::SkinsManager::reportSkinUnlock = [this](const std::string& name, const std::string& type) {
       reports.push_back(name + ":" + type);

@@ -7,10 +7,7 @@ using namespace engine;
 
 namespace {
 
-struct InputTest : ::testing::Test {
-  void SetUp() override { Input::Reset(); }
-  void TearDown() override { Input::Reset(); }
-};
+using InputTest = ::testing::Test;
 
 TEST_F(InputTest, APressAndReleaseInOneFrameBothCount) {
   Input::QueuePointerDown({100, 200});
@@ -46,8 +43,8 @@ TEST_F(InputTest, WindowPixelsMapThroughTheLetterbox) {
 
 TEST_F(InputTest, ScriptFeedsEventsOnTheirFrames) {
   InputScript script;
-  ASSERT_TRUE(script.Parse("# aim and shoot\n2 down 540 1500\n3 move 500 1700 # pull\n5 up 500 1700\n6 back\n",
-                           "test"));
+  ASSERT_TRUE(script.Parse(
+      "# aim and shoot\n2 down 540 1500\n3 move 500 1700 # pull\n5 up 500 1700\n6 back\n", "test"));
   EXPECT_EQ(script.EventCount(), 4u);
   std::vector<std::string> seen;
   for (long long frame = 0; frame < 8; ++frame) {

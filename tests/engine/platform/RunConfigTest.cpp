@@ -9,8 +9,6 @@ namespace {
 
 class RunConfigTest : public ::testing::Test {
  protected:
-  RunConfigTest() { RunConfig::Clear(); }
-  ~RunConfigTest() override { RunConfig::Clear(); }
   test::TempDataFolder folder;
 };
 
@@ -37,8 +35,6 @@ TEST_F(RunConfigTest, SetBeatsFileBeatsDefault) {
 
   RunConfig::LoadFile("absent.ini");
   EXPECT_EQ(RunConfig::Get("ads.fill"), "1");
-  RunConfig::Clear();
-  EXPECT_EQ(RunConfig::Get("ui.safe_top", "d"), "d");
 }
 
 TEST_F(RunConfigTest, CommandLineItems) {

@@ -18,7 +18,6 @@ class Ads : public ServicesFixture {
  protected:
   Ads() {
     engine::RunConfig::Set("ads.delay_s", "0");
-    AnalyticsRecorder::Clear();
     RODO::OnRodoAccepted = {};
     GameActions::sendRestartEvent = {};
   }
