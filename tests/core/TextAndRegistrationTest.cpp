@@ -134,7 +134,6 @@ TEST_F(CoreTemplates, LanguageSpriteTakesTheDevicesCatalogueLanguageOrTheDefault
     EXPECT_EQ(image->Rect().Size().x, static_cast<float>(c.shown->Width()));
     EXPECT_EQ(image->Rect().Size().y, static_cast<float>(c.shown->Height()));
   }
-  engine::Device::SetLanguageOverride(std::nullopt);
 }
 
 TEST_F(CoreTemplates, AudioHubFromATemplateAnswersTheBackKeyThroughABoundOperation) {

@@ -152,7 +152,6 @@ TEST_F(AudioTest, DelayedPlayRunsOnRealTime) {
   EXPECT_TRUE(source->IsPlaying());
   source->Stop();
   EXPECT_FALSE(source->IsPlaying());
-  Time::SetTimeScale(1.0f);
 }
 
 TEST_F(AudioTest, AMissingClipIsLoggedAndSilent) {

@@ -16,10 +16,18 @@ bool ParseArgs(std::vector<const char*> args, LaunchOptions& out, std::string& e
 TEST(LaunchOptionsTest, ReadsEveryOption) {
   LaunchOptions o;
   std::string error;
-  ASSERT_TRUE(ParseArgs({"--headless", "--frames", "60", "--screenshot", "a.png", "--screenshot-at", "30",
-                         "--input-script", "s.txt", "--data-dir", "/tmp/d", "--offline", "--seed", "7", "--play",
-                         "Gun:1:3", "--config", "ads.fill=0.5", "--config", "net.reachable=false", "--screen",
-                         "1080x1920", "--safe-top", "80"},
+  ASSERT_TRUE(ParseArgs({"--headless", "--frames",
+                         "60",         "--screenshot",
+                         "a.png",      "--screenshot-at",
+                         "30",         "--input-script",
+                         "s.txt",      "--data-dir",
+                         "/tmp/d",     "--offline",
+                         "--seed",     "7",
+                         "--play",     "Gun:1:3",
+                         "--config",   "ads.fill=0.5",
+                         "--config",   "net.reachable=false",
+                         "--screen",   "1080x1920",
+                         "--safe-top", "80"},
                         o, error))
       << error;
   EXPECT_TRUE(o.headless);
@@ -39,8 +47,9 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
 
 TEST(LaunchOptionsTest, RejectsBadValues) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "abc"},     {"--screen", "540"},
-      {"--screen", "0x0"}, {"--config", "novalue"}, {"--safe-top", "-3"}, {"--what"},
+      {"--frames"},        {"--frames", "-1"},  {"--frames", "12x"},     {"--seed", "abc"},
+      {"--screen", "540"}, {"--screen", "0x0"}, {"--config", "novalue"}, {"--safe-top", "-3"},
+      {"--what"},
   };
   for (const auto& args : bad) {
     LaunchOptions o;
