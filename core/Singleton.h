@@ -18,7 +18,7 @@
 template <class T>
 class Singleton : public engine::Component {
  public:
-  static T* instance() {
+  static T* Instance() {
     if (Registered().quitting) {
       engine::Log::Warning("[Singleton] Instance '" + TypeName() +
                            "' already destroyed on application quit. Won't create again - returning null.");

@@ -18,7 +18,7 @@ engine::Ref<AudioController>& AudioController::LiveHub() {
 }
 
 void AudioController::OnCreate() {
-  if (AudioController* live = instance(); live && live != this) {
+  if (AudioController* live = Instance(); live && live != this) {
     // A later scene brought its own hub: the first one keeps the music going.
     GetScene().Destroy(&Object());
     return;
@@ -28,7 +28,7 @@ void AudioController::OnCreate() {
 }
 
 void AudioController::SetStartingAudioValues() {
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   if (!preferences) return;
   ToggleEffectsAudio(!preferences->playerData.sound);
   ToggleMusicAudio(!preferences->playerData.music);

@@ -27,7 +27,7 @@ class AudioController : public engine::Component {
   static constexpr float PLAYLIST_VOLUME = 0.37f;
 
   // The live hub, or nothing.
-  static AudioController* instance() { return LiveHub().Get(); }
+  static AudioController* Instance() { return LiveHub().Get(); }
 
   engine::Ref<engine::AudioLowPassFilter> lowPassFilter;
   engine::Ref<engine::AudioSource> backgroundMusic;

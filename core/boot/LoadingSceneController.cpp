@@ -18,7 +18,7 @@ void LoadingSceneController::OnFirstFrame() {
 engine::Routine LoadingSceneController::Boot() {
   if (services.startGameAnalytics) services.startGameAnalytics();
   // Made here with a new record; its own first frame, during the wait, reads the file.
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   co_await engine::WaitSeconds(FIRST_WAIT_SECONDS);
   InitSingletons();
   if (preferences) {
@@ -39,15 +39,15 @@ engine::Routine LoadingSceneController::Boot() {
 }
 
 void LoadingSceneController::InitSingletons() {
-  Globals::instance();
-  LanguageController::instance();
+  Globals::Instance();
+  LanguageController::Instance();
   if (services.createSkinsManager) services.createSkinsManager();
-  GameModeDataManager::instance();
-  GameProgress::instance();
+  GameModeDataManager::Instance();
+  GameProgress::Instance();
 }
 
 void LoadingSceneController::IncrementGamesRuns() {
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   if (!preferences) return;
   preferences->playerData.gameRuns += 1;
   preferences->Save();
@@ -60,16 +60,16 @@ void LoadingSceneController::OnConsentSettled() {
 
 void LoadingSceneController::ContinueInit() {
   if (services.startRequestedLevel && services.startRequestedLevel()) return;
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   if (!preferences || preferences->playerData.gameRuns != 1) {
     LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);
     return;
   }
-  if (AudioController* audio = AudioController::instance()) {
+  if (AudioController* audio = AudioController::Instance()) {
     audio->TransitionToMenuSnapshoot();
     audio->PlayBackgroungMusic();
   }
-  GameProgress* progress = GameProgress::instance();
+  GameProgress* progress = GameProgress::Instance();
   GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
   const auto level = standard ? GameplayeHelper::InitializeGameData(
                                     GameMode::Standard, standard->LastUnlockedLevel().absoluteLevelId)
@@ -83,7 +83,7 @@ void LoadingSceneController::ContinueInit() {
 }
 
 engine::Routine LoadingSceneController::WaitForConsentWindow() {
-  const engine::Ref<UserPreferences> preferences(UserPreferences::instance());
+  const engine::Ref<UserPreferences> preferences(UserPreferences::Instance());
   co_await engine::WaitUntil([preferences] {
     const UserPreferences* holder = preferences.Get();
     return !holder || holder->playerData.RODOAccepted;

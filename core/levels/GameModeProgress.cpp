@@ -66,7 +66,7 @@ LevelProgress GameModeProgress::LastUnlockedLevel() const {
 }
 
 int GameModeProgress::GetStarsInMode() const {
-  const GameModeDataManager* manager = GameModeDataManager::instance();
+  const GameModeDataManager* manager = GameModeDataManager::Instance();
   const IGameModeData* catalogue = manager ? manager->GetGameModeData(gameMode) : nullptr;
   if (!catalogue) {
     engine::Log::Error("No catalogue for the progress of mode " + GameModeName(gameMode));

@@ -71,7 +71,7 @@ void AppLovinAdsController::InitializeSdk(const engine::SdkConfiguration& config
 }
 
 void AppLovinAdsController::OnRodoAccepted() {
-  if (UserPreferences* preferences = UserPreferences::instance()) {
+  if (UserPreferences* preferences = UserPreferences::Instance()) {
     preferences->playerData.RODOAccepted = true;
     preferences->Save();
   }

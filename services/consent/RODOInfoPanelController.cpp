@@ -22,7 +22,7 @@ void RODOInfoPanelController::OnCreate() {
         {{"Privacy policy", [this] { OpenPrivacyPolicy(); }},
          {"Terms", [this] { OpenTermsOfService(); }},
          {"Agree", [this] { OnAgreeButtonPressed(); }}});
-  if (BackManager* back = BackManager::instance()) back->RegisterObject(this);
+  if (BackManager* back = BackManager::Instance()) back->RegisterObject(this);
   SetFadeAmount(0.0f);
   engine::TweenSystem::Of(GetScene())
       .Value(
@@ -32,16 +32,16 @@ void RODOInfoPanelController::OnCreate() {
 
 // Both links lead to the privacy policy, as the panel has always done.
 void RODOInfoPanelController::OpenTermsOfService() {
-  if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
+  if (Globals* globals = Globals::Instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
 }
 
 void RODOInfoPanelController::OpenPrivacyPolicy() {
-  if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
+  if (Globals* globals = Globals::Instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
 }
 
 void RODOInfoPanelController::OnAgreeButtonPressed() {
   if (closing) return;
-  if (UserPreferences* preferences = UserPreferences::instance()) {
+  if (UserPreferences* preferences = UserPreferences::Instance()) {
     preferences->playerData.RODOAccepted = true;
     preferences->Save();
   }

@@ -116,7 +116,7 @@ TEST_F(Boot, TheFirstStartOpensTheFirstLevelAndTheSecondTheMenu) {
   int consentAsked = 0, adsStarted = 0;
   LoadingSceneController::services.handleConsent = [&](std::function<void()> onConfirmed) {
     ++consentAsked;
-    EXPECT_EQ(StoredRecord().gameRuns, UserPreferences::instance()->playerData.gameRuns)
+    EXPECT_EQ(StoredRecord().gameRuns, UserPreferences::Instance()->playerData.gameRuns)
         << "counted and saved before consent";
     onConfirmed();
   };
@@ -128,9 +128,9 @@ TEST_F(Boot, TheFirstStartOpensTheFirstLevelAndTheSecondTheMenu) {
     EXPECT_TRUE(std::filesystem::exists(folder.path / ("pgrs_" + std::to_string(mode) + ".bin"))) << mode;
   EXPECT_EQ(consentAsked, 1);
   EXPECT_EQ(adsStarted, 1);
-  ASSERT_TRUE(Globals::instance()->gameData.has_value());
-  EXPECT_EQ(Globals::instance()->gameData->Mode(), GameMode::Standard);
-  EXPECT_EQ(Globals::instance()->gameData->GetLevelData().absoluteLevelId, 1);
+  ASSERT_TRUE(Globals::Instance()->gameData.has_value());
+  EXPECT_EQ(Globals::Instance()->gameData->Mode(), GameMode::Standard);
+  EXPECT_EQ(Globals::Instance()->gameData->GetLevelData().absoluteLevelId, 1);
 
   NextStart next(*this);
   RunBoot(next.world);
@@ -149,8 +149,8 @@ TEST_F(Boot, TheBootWaitsASecondBeforeItMakesTheHolders) {
 }
 
 TEST_F(Boot, AFirstRunWithoutAStandardLevelOpensTheMenu) {
-  UserPreferences::instance()->playerData.gameRuns = 1;
-  GameProgress::instance()->GetProgress(GameMode::Standard)->UnlockLevel(9999);
+  UserPreferences::Instance()->playerData.gameRuns = 1;
+  GameProgress::Instance()->GetProgress(GameMode::Standard)->UnlockLevel(9999);
   testing::internal::CaptureStdout();
   auto* boot = GetScene().CreateObject("Boot")->AddComponent<LoadingSceneController>();
   boot->ContinueInit();

@@ -30,7 +30,7 @@ TEST_P(GlobalsByLanguage, HouseAdsStartWith45ThenTheIdFollowsTheDeviceLanguage) 
   engine::Device::SetLanguageOverride(language);
   int startedWith = 0;
   Globals::services.startHouseAdsClient = [&startedWith](int applicationId) { startedWith = applicationId; };
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   ASSERT_NE(globals, nullptr);
   EXPECT_EQ(startedWith, 45);
   EXPECT_EQ(globals->applicationId, id) << language;
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, GlobalsByLanguage,
 TEST_F(GlobalsHolder, OnlyTurningAdvertisingOffTakesTheBannerDown) {
   int dismissed = 0;
   Globals::services.dismissBannerAd = [&dismissed] { ++dismissed; };
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   globals->AllowAds(true);
   EXPECT_EQ(dismissed, 0);
   globals->AllowAds(false);
@@ -69,7 +69,7 @@ class GlobalsInScenes : public GlobalsHolder {
 };
 
 TEST_F(GlobalsInScenes, HiddenGameRoomInterfaceStaysHiddenEveryFrameAndAfterAReload) {
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   engine::Canvas* canvas = Load("GameRoom");
   globals->SetUIVisibility(false);
   Frames(1);
@@ -96,7 +96,7 @@ TEST_F(GlobalsInScenes, HiddenGameRoomInterfaceStaysHiddenEveryFrameAndAfterARel
 }
 
 TEST_F(GlobalsHolder, SelectionOverlayShowsTheSelectedLevelWhileSwitchedOn) {
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   globals->PrintLevel();
   EXPECT_FALSE(globals->LevelOverlayText());  // nothing selected yet
   globals->gameData = SinglePlayerGameData(GameMode::Gun, LevelData{2, 3, 6, 1});

@@ -60,7 +60,7 @@ class CoreTemplates : public coretest::CoreSceneFixture {
     RegisterEngineTypesUsedHere(registry);
     RegisterCoreComponents(registry);
     engine::InstallDataLayer();
-    texts = LanguageController::instance();
+    texts = LanguageController::Instance();
     texts->languageFile = engine::IniFile::Parse("[Both]\ntext = one#two^three\n");
   }
 
@@ -141,7 +141,7 @@ TEST_F(CoreTemplates, AudioHubFromATemplateAnswersTheBackKeyThroughABoundOperati
   engine::Resources::SetDataRoot(folder.path / "data");
   WriteWav(folder.path / "data" / "Resources" / "Sounds" / "Boss.wav", 2205);
   world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
-  UserPreferences::instance()->initialized = true;
+  UserPreferences::Instance()->initialized = true;
 
   engine::GameObject* boot = Build(R"({
     "components": [

@@ -19,7 +19,7 @@ class PrivacyPanels : public ServicesFixture {
   PrivacyPanels() {
     RODO::OnRodoAccepted = {};
     Globals::services.reconfigureAds = [this](bool consent) { reconfigured.push_back(consent); };
-    preferences = UserPreferences::instance();
+    preferences = UserPreferences::Instance();
     preferences->playerData.RODOAccepted = true;
   }
   ~PrivacyPanels() override {
@@ -71,7 +71,7 @@ TEST_F(PrivacyPanels, TheInformationPanelSwallowsBackAndWaitsForItsFadeIn) {
   EXPECT_FALSE(engine::CanvasGroup::InteractableAt(panel->Object()));
   Frames(30);
   EXPECT_TRUE(engine::CanvasGroup::InteractableAt(panel->Object()));
-  BackManager::instance()->InvokeBackAction();
+  BackManager::Instance()->InvokeBackAction();
   Frames(30);
   EXPECT_NE(InfoPanel(), nullptr);
   EXPECT_TRUE(panel->Object().IsKept()) << "it stays across scene changes until agreed to";
@@ -81,7 +81,7 @@ TEST_F(PrivacyPanels, BothLinksOfTheInformationPanelOpenThePrivacyPolicy) {
   engine::Instantiate(RODO::INFO_PANEL);
   InfoPanel()->OpenTermsOfService();
   InfoPanel()->OpenPrivacyPolicy();
-  const std::string policy = Globals::instance()->privacyPolicyLink;
+  const std::string policy = Globals::Instance()->privacyPolicyLink;
   EXPECT_EQ(engine::Device::RecordedUrls(), (std::vector<std::string>{policy, policy}));
 }
 
