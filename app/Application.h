@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/EngineContext.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Window.h"
@@ -24,6 +25,8 @@ class Application {
   bool ScreenshotDue(long long frame, bool last) const;
   bool ShouldDraw(long long frame, bool last) const;
 
+  // First made and last to end: every engine table of the run lives in it.
+  engine::EngineContext context_;
   engine::LaunchOptions options_;
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Scene> scene_;

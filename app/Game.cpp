@@ -40,7 +40,7 @@ constexpr engine::Color ROOM_BACKGROUND{0.2f, 0.26f, 0.22f, 1.0f};
 constexpr engine::Color PLAY_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
 
 std::string LevelCaption() {
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   if (!globals || !globals->gameData) return "No level selected";
   const LevelData& level = globals->gameData->GetLevelData();
   return GameModeName(globals->gameData->Mode()) + "  Level " + std::to_string(level.worldId) + "-" +
@@ -60,7 +60,7 @@ class MainMenuPlaceholder : public engine::Component {
   }
 
   static void PlayNextLevel() {
-    GameProgress* progress = GameProgress::instance();
+    GameProgress* progress = GameProgress::Instance();
     GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
     if (!standard || !GameplayeHelper::InitializeGameData(GameMode::Standard,
                                                           standard->LastUnlockedLevel().absoluteLevelId))
@@ -98,7 +98,7 @@ void RegisterComponents() {
 
 void ConnectServices() {
   LoadingSceneController::services.startGameAnalytics = [] { GameAnalyticsService::Initialize(); };
-  LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::instance(); };
+  LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::Instance(); };
   LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) {
     UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
   };
@@ -107,10 +107,10 @@ void ConnectServices() {
       if (auto* adapter = scene->FindObjectOfType<AppLovinAdsController>()) adapter->Initialize();
   };
   Globals::services.dismissBannerAd = [] {
-    if (AdsController* ads = AdsController::instance()) ads->DissmisBannerAd();
+    if (AdsController* ads = AdsController::Instance()) ads->DissmisBannerAd();
   };
   Globals::services.reconfigureAds = [](bool hasConsent) {
-    if (AdsController* ads = AdsController::instance()) ads->Reconfigure(hasConsent);
+    if (AdsController* ads = AdsController::Instance()) ads->Reconfigure(hasConsent);
   };
   Skins::SkinsManager::reportSkinUnlock = [](const std::string& skinName, const std::string& unlockType) {
     YandexAnalyticsController::SkinUnlock(skinName, unlockType);

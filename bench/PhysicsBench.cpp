@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineContext.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Joint2D.h"
@@ -54,7 +55,6 @@ class ContactCounter : public Component {
 
 struct EngineScene {
   EngineScene() {
-    Time::Reset();
     scene = std::make_unique<Scene>();
     loop = std::make_unique<FrameLoop>(*scene);
     PhysicsWorld::Of(*scene);
@@ -66,6 +66,7 @@ struct EngineScene {
     o->AddComponent<BoxCollider2D>()->SetSize(size);
     return o;
   }
+  EngineContext context;  // fresh clock and tables; ends after the scene
   std::unique_ptr<Scene> scene;
   std::unique_ptr<FrameLoop> loop;
 };

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +15,7 @@ class Spinner : public engine::Component {
 
 // One frame of 10,000 objects with one ticking component each: the cost of dispatch per object.
 void BM_FrameOfTenThousandTicks(benchmark::State& state) {
-  engine::Time::Reset();
+  engine::EngineContext context;
   engine::Scene scene;
   engine::FrameLoop loop(scene);
   const int count = static_cast<int>(state.range(0));

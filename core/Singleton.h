@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -17,14 +18,14 @@
 template <class T>
 class Singleton : public engine::Component {
  public:
-  static T* instance() {
-    if (applicationIsQuitting) {
+  static T* Instance() {
+    if (Registered().quitting) {
       engine::Log::Warning("[Singleton] Instance '" + TypeName() +
                            "' already destroyed on application quit. Won't create again - returning null.");
       return nullptr;
     }
     std::lock_guard guard(_lock);
-    if (T* existing = _instance.Get()) return existing;
+    if (T* existing = Registered().instance.Get()) return existing;
 
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) {
@@ -34,7 +35,7 @@ class Singleton : public engine::Component {
     const auto found = scene->FindObjectsOfType<T>();
     if (found.empty()) return Create(*scene);
 
-    _instance = found.front();
+    Registered().instance = found.front();
     if (found.size() > 1)
       engine::Log::Error(
           "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
@@ -58,28 +59,27 @@ class Singleton : public engine::Component {
 
   void OnDestroyed() override {
     // A stray second copy going away must not end the registered one's service.
-    if (_instance.Key() == engine::Ref<T>(static_cast<T*>(this)).Key()) applicationIsQuitting = true;
-  }
-
-  // Tests start each case from a fresh run.
-  static void ResetForTests() {
-    std::lock_guard guard(_lock);
-    _instance.Reset();
-    applicationIsQuitting = false;
+    Registration& r = Registered();
+    if (r.instance.Key() == engine::Ref<T>(static_cast<T*>(this)).Key()) r.quitting = true;
   }
 
  private:
   static T* Create(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateObject("(singleton) " + TypeName());
     T* created = object->AddComponent<T>();
-    _instance = created;
+    Registered().instance = created;
     scene.DontDestroyOnLoad(object);
     engine::Log::Info("[Singleton] An instance of " + TypeName() + " is needed in the scene, so '" +
                       object->Name() + " (GameObject)' was created with DontDestroyOnLoad.");
     return created;
   }
 
-  static inline engine::Ref<T> _instance;
+  // Kept with the engine's other tables, so a fresh run starts with no instance and no quitting flag.
+  struct Registration {
+    engine::Ref<T> instance;
+    bool quitting = false;
+  };
+  static Registration& Registered() { return engine::EngineContext::Current().Table<Registration>(); }
+
   static inline std::recursive_mutex _lock;
-  static inline bool applicationIsQuitting = false;
 };

@@ -1,23 +1,34 @@
 #include "core/audio/AudioController.h"
 
 #include "core/save/UserPreferences.h"
+#include "engine/EngineContext.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+struct LiveAudioHub {
+  engine::Ref<AudioController> hub;
+};
+}  // namespace
+
+engine::Ref<AudioController>& AudioController::LiveHub() {
+  return engine::EngineContext::Current().Table<LiveAudioHub>().hub;
+}
+
 void AudioController::OnCreate() {
-  if (AudioController* live = instance(); live && live != this) {
+  if (AudioController* live = Instance(); live && live != this) {
     // A later scene brought its own hub: the first one keeps the music going.
     GetScene().Destroy(&Object());
     return;
   }
-  liveInstance = this;
+  LiveHub() = this;
   GetScene().DontDestroyOnLoad(&Object());
 }
 
 void AudioController::SetStartingAudioValues() {
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   if (!preferences) return;
   ToggleEffectsAudio(!preferences->playerData.sound);
   ToggleMusicAudio(!preferences->playerData.music);

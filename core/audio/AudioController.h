@@ -27,7 +27,7 @@ class AudioController : public engine::Component {
   static constexpr float PLAYLIST_VOLUME = 0.37f;
 
   // The live hub, or nothing.
-  static AudioController* instance() { return liveInstance.Get(); }
+  static AudioController* Instance() { return LiveHub().Get(); }
 
   engine::Ref<engine::AudioLowPassFilter> lowPassFilter;
   engine::Ref<engine::AudioSource> backgroundMusic;
@@ -73,5 +73,5 @@ class AudioController : public engine::Component {
   engine::Routine Playlist();
   bool IsBackgroundMusicPlaying() const;
 
-  static inline engine::Ref<AudioController> liveInstance;
+  static engine::Ref<AudioController>& LiveHub();
 };

@@ -3,7 +3,7 @@
 #include "core/save/UserPreferences.h"
 
 bool VibrationController::VibrationOn() {
-  const UserPreferences* preferences = UserPreferences::instance();
+  const UserPreferences* preferences = UserPreferences::Instance();
   return preferences && preferences->playerData.vibration;
 }
 

@@ -50,11 +50,11 @@ bool BackManager::BackKeyHandledOn(engine::PlatformKind platform) {
 }
 
 void BackActionListener::OnActivate() {
-  if (BackManager* manager = BackManager::instance()) manager->RegisterObject(this);
+  if (BackManager* manager = BackManager::Instance()) manager->RegisterObject(this);
 }
 
 void BackActionListener::OnDeactivate() {
-  if (BackManager* manager = BackManager::instance()) manager->UnregisterObject(this);
+  if (BackManager* manager = BackManager::Instance()) manager->UnregisterObject(this);
 }
 
 void BackActionListener::OnBackAction() {
@@ -62,5 +62,5 @@ void BackActionListener::OnBackAction() {
 }
 
 void BackActionCaller::CallBackAction() {
-  if (BackManager* manager = BackManager::instance()) manager->InvokeBackAction();
+  if (BackManager* manager = BackManager::Instance()) manager->InvokeBackAction();
 }

@@ -73,7 +73,7 @@ void LoadingCanvasController::OnCreate() {
   sceneChanged = SceneManager::ActiveSceneChanged().Connect(
       this, [this](const std::string&) { OnActiveSceneChanged(); });
   GetScene().DontDestroyOnLoad(&Object());
-  if (AudioController* audio = AudioController::instance()) audio->SetStartingAudioValues();
+  if (AudioController* audio = AudioController::Instance()) audio->SetStartingAudioValues();
   if (AudioSource* sound = splashscreenSound.Get(); sound && sound->clip)
     AudioIndividualPlayer::CreateIndividualPlayer(sound);
   ShowCharacter(false);

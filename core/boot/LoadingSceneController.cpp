@@ -14,7 +14,7 @@
 void LoadingSceneController::OnCreate() {
   // Made before the audio hub, which comes later in the boot scene, so the holder's first frame reads
   // the record file before the hub's first frame applies the player's volumes.
-  UserPreferences::instance();
+  UserPreferences::Instance();
 }
 
 void LoadingSceneController::OnFirstFrame() {
@@ -24,7 +24,7 @@ void LoadingSceneController::OnFirstFrame() {
 engine::Routine LoadingSceneController::Boot() {
   if (services.startGameAnalytics) services.startGameAnalytics();
   // Holds a new record until its own first frame, before the wait ends, reads the file.
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   co_await engine::WaitSeconds(FIRST_WAIT_SECONDS);
   InitSingletons();
   if (preferences) {
@@ -45,15 +45,15 @@ engine::Routine LoadingSceneController::Boot() {
 }
 
 void LoadingSceneController::InitSingletons() {
-  Globals::instance();
-  LanguageController::instance();
+  Globals::Instance();
+  LanguageController::Instance();
   if (services.createSkinsManager) services.createSkinsManager();
-  GameModeDataManager::instance();
-  GameProgress::instance();
+  GameModeDataManager::Instance();
+  GameProgress::Instance();
 }
 
 void LoadingSceneController::IncrementGamesRuns() {
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   if (!preferences) return;
   preferences->playerData.gameRuns = AddSaturating(preferences->playerData.gameRuns, 1);
   preferences->Save();
@@ -66,16 +66,16 @@ void LoadingSceneController::OnConsentSettled() {
 
 void LoadingSceneController::ContinueInit() {
   if (services.startRequestedLevel && services.startRequestedLevel()) return;
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   if (!preferences || preferences->playerData.gameRuns != 1) {
     LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);
     return;
   }
-  if (AudioController* audio = AudioController::instance()) {
+  if (AudioController* audio = AudioController::Instance()) {
     audio->TransitionToMenuSnapshoot();
     audio->PlayBackgroungMusic();
   }
-  GameProgress* progress = GameProgress::instance();
+  GameProgress* progress = GameProgress::Instance();
   GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
   const auto level = standard ? GameplayeHelper::InitializeGameData(
                                     GameMode::Standard, standard->LastUnlockedLevel().absoluteLevelId)
@@ -89,7 +89,7 @@ void LoadingSceneController::ContinueInit() {
 }
 
 engine::Routine LoadingSceneController::WaitForConsentWindow() {
-  const engine::Ref<UserPreferences> preferences(UserPreferences::instance());
+  const engine::Ref<UserPreferences> preferences(UserPreferences::Instance());
   co_await engine::WaitUntil([preferences] {
     const UserPreferences* holder = preferences.Get();
     return !holder || holder->playerData.RODOAccepted;

@@ -71,7 +71,7 @@ LevelProgress GameModeProgress::LastUnlockedLevel() const {
 }
 
 int GameModeProgress::GetStarsInMode() const {
-  const GameModeDataManager* manager = GameModeDataManager::instance();
+  const GameModeDataManager* manager = GameModeDataManager::Instance();
   const IGameModeData* catalogue = manager ? manager->GetGameModeData(gameMode) : nullptr;
   if (!catalogue) {
     engine::Log::Error("No catalogue for the progress of mode " + GameModeName(gameMode));
@@ -115,7 +115,7 @@ void GameModeProgress::LoadProgress() {
 }
 
 bool GameModeProgress::NamesLevelOfMode(const std::deque<LevelProgress>& levels) const {
-  const GameModeDataManager* manager = GameModeDataManager::instance();
+  const GameModeDataManager* manager = GameModeDataManager::Instance();
   const IGameModeData* catalogue = manager ? manager->GetGameModeData(gameMode) : nullptr;
   // Without a catalogue there is nothing to judge by.
   if (!catalogue) return true;

@@ -10,12 +10,12 @@
 namespace {
 
 const IGameModeData* Catalogue(GameMode mode) {
-  const GameModeDataManager* manager = GameModeDataManager::instance();
+  const GameModeDataManager* manager = GameModeDataManager::Instance();
   return manager ? manager->GetGameModeData(mode) : nullptr;
 }
 
 GameModeProgress* Progress(GameMode mode) {
-  GameProgress* progress = GameProgress::instance();
+  GameProgress* progress = GameProgress::Instance();
   return progress ? progress->GetProgress(mode) : nullptr;
 }
 
@@ -30,7 +30,7 @@ std::optional<LevelData> GameplayeHelper::InitializeGameData(GameMode mode, int 
 }
 
 void GameplayeHelper::InitializeGameData(GameMode mode, const LevelData& levelData) {
-  if (Globals* globals = Globals::instance()) globals->gameData = SinglePlayerGameData(mode, levelData);
+  if (Globals* globals = Globals::Instance()) globals->gameData = SinglePlayerGameData(mode, levelData);
 }
 
 std::optional<LevelData> GameplayeHelper::GetNextLevel(GameMode mode, const LevelData& levelData) {

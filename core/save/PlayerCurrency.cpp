@@ -7,7 +7,7 @@ namespace {
 
 // Without the record holder (after its end) there is nothing to read or change.
 PlayerData* Record() {
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   return preferences ? &preferences->playerData : nullptr;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 
 void GetRawTranslatedText::OnCreate() {
-  const LanguageController* controller = LanguageController::instance();
+  const LanguageController* controller = LanguageController::Instance();
   if (!controller) return;
   engine::Text* label = GetComponent<engine::Text>();
   if (!label) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 
 void GetTranslatedText::OnCreate() {
-  const LanguageController* controller = LanguageController::instance();
+  const LanguageController* controller = LanguageController::Instance();
   if (!controller) return;
   SetText(withNewLines ? controller->GetStringWithNewLines(sectionName)
                        : controller->GetStringWithSpaces(sectionName));

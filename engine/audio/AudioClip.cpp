@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -14,9 +15,12 @@
 namespace engine {
 namespace {
 
+struct ClipCache {
+  std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> clips;
+};
+
 std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>& Cache() {
-  static std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> cache;
-  return cache;
+  return EngineContext::Current().Table<ClipCache>().clips;
 }
 
 float LengthOf(const Mix_Chunk* chunk) {

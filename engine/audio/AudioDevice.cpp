@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/EngineContext.h"
 #include "engine/audio/LowPassFilter.h"
 #include "engine/platform/Log.h"
 
@@ -24,7 +25,18 @@ struct MusicFilter {
   float appliedCutoff = -1.0f, appliedQ = -1.0f;
 };
 
+void CloseDevice() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 struct DeviceState {
+  // The mixer's thread reads this table: the device closes before the table goes.
+  ~DeviceState() {
+    if (open) CloseDevice();
+  }
   bool open = false;
   int frequency = 0;
   Uint16 format = 0;
@@ -35,8 +47,7 @@ struct DeviceState {
 };
 
 DeviceState& S() {
-  static DeviceState state;
-  return state;
+  return EngineContext::Current().Table<DeviceState>();
 }
 
 bool TryOpen() {
@@ -48,20 +59,21 @@ bool TryOpen() {
   return true;
 }
 
-void MusicEffect(int, void* stream, int length, void*) {
-  MusicFilter& m = S().music;
+void MusicEffect(int, void* stream, int length, void* table) {
+  DeviceState& s = *static_cast<DeviceState*>(table);
+  MusicFilter& m = s.music;
   if (m.resetPending.exchange(false)) m.filter.Reset();
   if (!m.enabled.load()) return;
   const float cutoff = m.cutoff.load(), q = m.q.load();
   if (cutoff != m.appliedCutoff || q != m.appliedQ) {
-    m.filter.Configure(static_cast<float>(S().frequency), cutoff, q);
+    m.filter.Configure(static_cast<float>(s.frequency), cutoff, q);
     m.appliedCutoff = cutoff;
     m.appliedQ = q;
   }
-  const int channels = S().channels > 0 ? S().channels : 2;
-  if (S().format == AUDIO_S16SYS) {
+  const int channels = s.channels > 0 ? s.channels : 2;
+  if (s.format == AUDIO_S16SYS) {
     m.filter.Process(static_cast<std::int16_t*>(stream), length / (2 * channels), channels);
-  } else if (S().format == AUDIO_F32SYS) {
+  } else if (s.format == AUDIO_F32SYS) {
     m.filter.Process(static_cast<float*>(stream), length / (4 * channels), channels);
   }
 }
@@ -103,10 +115,7 @@ bool AudioDevice::IsOpen() {
 void AudioDevice::Close() {
   DeviceState& s = S();
   if (!s.open) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  CloseDevice();
   s.open = false;
 }
 
@@ -164,7 +173,7 @@ void AudioDevice::AttachMusicEffect() {
   if (!S().open) return;
   S().music.resetPending.store(true);
   Mix_UnregisterEffect(MUSIC_CHANNEL, MusicEffect);
-  Mix_RegisterEffect(MUSIC_CHANNEL, MusicEffect, nullptr, nullptr);
+  Mix_RegisterEffect(MUSIC_CHANNEL, MusicEffect, nullptr, &S());
 }
 
 }  // namespace engine

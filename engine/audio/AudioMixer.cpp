@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -16,14 +17,22 @@ struct Group {
   float decibels;
 };
 
-std::array<Group, 4>& Groups() {
-  static std::array<Group, 4> groups = {{
+struct MixerState {
+  std::array<Group, 4> groups = {{
       {AudioMixer::MASTER, -1, nullptr, 0.0f},
       {AudioMixer::MUSIC, 0, "MusicVolume", 0.0f},
       {AudioMixer::EFFECTS, 0, "EffectsVolume", 0.0f},
       {AudioMixer::LEVEL_EFFECTS, 2, "GREffectsVolume", 0.0f},
   }};
-  return groups;
+  std::set<std::string, std::less<>> reportedGroups;
+};
+
+MixerState& S() {
+  return EngineContext::Current().Table<MixerState>();
+}
+
+std::array<Group, 4>& Groups() {
+  return S().groups;
 }
 
 int IndexOf(std::string_view group) {
@@ -67,18 +76,13 @@ bool AudioMixer::HasGroup(std::string_view group) {
 float AudioMixer::GroupGain(std::string_view group) {
   int index = IndexOf(group);
   if (index < 0) {
-    static std::set<std::string, std::less<>> reported;
-    if (reported.insert(std::string(group)).second)
+    if (S().reportedGroups.insert(std::string(group)).second)
       Log::Error("the mixer has no group \"" + std::string(group) + "\"; it plays as the master group");
     index = 0;
   }
   float gain = 1.0f;
   for (int i = index; i >= 0; i = Groups()[i].parent) gain *= DecibelToGain(Groups()[i].decibels);
   return gain;
-}
-
-void AudioMixer::Reset() {
-  for (Group& g : Groups()) g.decibels = 0.0f;
 }
 
 }  // namespace engine

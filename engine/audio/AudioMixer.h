@@ -26,9 +26,6 @@ class AudioMixer {
   static bool HasGroup(std::string_view group);
   // An unknown group plays as the master group (and is logged once).
   static float GroupGain(std::string_view group);
-
-  // Every volume back to 0 dB.
-  static void Reset();
 };
 
 }  // namespace engine

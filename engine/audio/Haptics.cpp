@@ -4,13 +4,17 @@
 #include <numeric>
 #include <string>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
 namespace {
+struct HapticCounts {
+  std::array<int, Haptics::TYPE_COUNT> counts{};
+};
+
 std::array<int, Haptics::TYPE_COUNT>& Counts() {
-  static std::array<int, Haptics::TYPE_COUNT> counts{};
-  return counts;
+  return EngineContext::Current().Table<HapticCounts>().counts;
 }
 }  // namespace
 
@@ -41,10 +45,6 @@ int Haptics::Count(HapticType type) {
 
 int Haptics::Total() {
   return std::accumulate(Counts().begin(), Counts().end(), 0);
-}
-
-void Haptics::Reset() {
-  Counts().fill(0);
 }
 
 }  // namespace engine

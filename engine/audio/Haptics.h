@@ -23,7 +23,6 @@ class Haptics {
   static void Pulse(int type);
   static int Count(HapticType type);
   static int Total();
-  static void Reset();
   static const char* Name(HapticType type);
 };
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -53,8 +54,7 @@ OrderedJson TypeDescription::Defaults() const {
 }
 
 ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
-  return registry;
+  return EngineContext::Current().Table<ComponentRegistry>();
 }
 
 TypeDescription& ComponentRegistry::Slot(const std::string& name, std::type_index type) {

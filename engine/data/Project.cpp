@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/data/FieldCodec.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Json.h"
@@ -28,8 +29,7 @@ struct Table {
 };
 
 Table& T() {
-  static Table table;
-  return table;
+  return EngineContext::Current().Table<Table>();
 }
 
 bool InRange(int i) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/data/Template.h"
 #include "engine/platform/Log.h"
 
@@ -17,14 +18,6 @@
 namespace engine {
 namespace {
 
-std::filesystem::path& Root() {
-  static std::filesystem::path root = [] {
-    if (const char* env = std::getenv("TUMBLESTRIKE_DATA")) return std::filesystem::path(env);
-    return std::filesystem::path(TS_DATA_DIR);
-  }();
-  return root;
-}
-
 constexpr std::array<std::string_view, 6> EXTENSIONS = {".json", ".ini", ".txt", ".png", ".wav", ".ogg"};
 
 struct CacheEntry {
@@ -34,14 +27,29 @@ struct CacheEntry {
 
 using CacheKey = std::pair<std::type_index, std::string>;
 
+struct ResourceState {
+  std::filesystem::path root = [] {
+    if (const char* env = std::getenv("TUMBLESTRIKE_DATA")) return std::filesystem::path(env);
+    return std::filesystem::path(TS_DATA_DIR);
+  }();
+  std::map<CacheKey, CacheEntry> cache;
+  std::map<std::type_index, std::function<std::shared_ptr<const void>(std::string_view)>> loaders;
+};
+
+ResourceState& S() {
+  return EngineContext::Current().Table<ResourceState>();
+}
+
+std::filesystem::path& Root() {
+  return S().root;
+}
+
 std::map<CacheKey, CacheEntry>& Cache() {
-  static std::map<CacheKey, CacheEntry> cache;
-  return cache;
+  return S().cache;
 }
 
 std::map<std::type_index, std::function<std::shared_ptr<const void>(std::string_view)>>& Loaders() {
-  static std::map<std::type_index, std::function<std::shared_ptr<const void>(std::string_view)>> loaders;
-  return loaders;
+  return S().loaders;
 }
 
 // A resource path must stay inside data/Resources: no parent steps, no absolute paths.

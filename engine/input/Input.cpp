@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -13,8 +14,7 @@
 namespace engine {
 
 Input::State& Input::S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 Vec2 Input::PointerWorldPosition() {
@@ -110,12 +110,6 @@ void Input::BeginFrame() {
     }
   }
   s.queue.clear();
-}
-
-void Input::Reset() {
-  OverUiTest keep = std::move(S().overUi);
-  S() = State{};
-  S().overUi = std::move(keep);
 }
 
 namespace {

@@ -48,7 +48,6 @@ class Input {
 
   // Latches what was queued since the last frame.
   static void BeginFrame();
-  static void Reset();
 
  private:
   struct Event {

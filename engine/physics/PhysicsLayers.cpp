@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Log.h"
 
@@ -13,8 +14,7 @@ bool ValidLayer(int layer) {
 }  // namespace
 
 PhysicsLayers& PhysicsLayers::Global() {
-  static PhysicsLayers layers;
-  return layers;
+  return EngineContext::Current().Table<PhysicsLayers>();
 }
 
 PhysicsLayers::PhysicsLayers() {

@@ -1,4 +1,5 @@
 #include "engine/platform/Clock.h"
+#include "engine/EngineContext.h"
 
 #include <cstdio>
 #include <ctime>
@@ -15,8 +16,7 @@ struct ClockState {
 };
 
 ClockState& State() {
-  static ClockState state;
-  return state;
+  return EngineContext::Current().Table<ClockState>();
 }
 
 std::time_t SecondsOf(Clock::TimePoint time) {

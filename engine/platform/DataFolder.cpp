@@ -10,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -25,8 +26,7 @@ struct FolderState {
 };
 
 FolderState& State() {
-  static FolderState state;
-  return state;
+  return EngineContext::Current().Table<FolderState>();
 }
 
 // Copies kept aside are numbered after the first: "<name>.corrupt", "<name>.corrupt.1", ...

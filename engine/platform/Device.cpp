@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RunConfig.h"
 
@@ -24,8 +25,7 @@ struct DeviceState {
 };
 
 DeviceState& State() {
-  static DeviceState state;
-  return state;
+  return EngineContext::Current().Table<DeviceState>();
 }
 
 bool RecordOnlyByDefault() {
@@ -129,11 +129,6 @@ void Device::SetRecordUrlsOnly(bool recordOnly) {
 std::vector<std::string> Device::RecordedUrls() {
   std::lock_guard lock(State().mutex);
   return State().recordedUrls;
-}
-
-void Device::ClearRecordedUrls() {
-  std::lock_guard lock(State().mutex);
-  State().recordedUrls.clear();
 }
 
 }  // namespace engine

@@ -32,7 +32,6 @@ class Device {
   static bool OpenUrl(std::string_view url);
   static void SetRecordUrlsOnly(bool recordOnly);
   static std::vector<std::string> RecordedUrls();
-  static void ClearRecordedUrls();
   static bool IsOpenableUrl(std::string_view url);
 };
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Log.h"
@@ -23,8 +24,7 @@ struct SettingsState {
 };
 
 SettingsState& State() {
-  static SettingsState state;
-  return state;
+  return EngineContext::Current().Table<SettingsState>();
 }
 
 const char* const CORRUPT = ".corrupt";

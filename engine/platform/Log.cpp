@@ -1,4 +1,5 @@
 #include "engine/platform/Log.h"
+#include "engine/EngineContext.h"
 
 #include <mutex>
 
@@ -14,15 +15,17 @@ struct LogState {
 };
 
 LogState& State() {
-  static LogState state;
-  return state;
+  return EngineContext::Current().Table<LogState>();
 }
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info: ";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+      return "info: ";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -16,8 +17,7 @@ struct QueueState {
 };
 
 QueueState& State() {
-  static QueueState state;
-  return state;
+  return EngineContext::Current().Table<QueueState>();
 }
 
 void RunLogged(const std::function<void()>& task) {
@@ -50,11 +50,6 @@ void MainThreadQueue::Drain() {
 std::size_t MainThreadQueue::Pending() {
   std::lock_guard lock(State().mutex);
   return State().tasks.size();
-}
-
-void MainThreadQueue::Clear() {
-  std::lock_guard lock(State().mutex);
-  State().tasks.clear();
 }
 
 }  // namespace engine

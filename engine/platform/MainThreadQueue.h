@@ -13,8 +13,6 @@ class MainThreadQueue {
   // next drain. A task that throws is logged and the rest still run.
   static void Drain();
   static std::size_t Pending();
-  // Tests: drops what is queued.
-  static void Clear();
 };
 
 }  // namespace engine

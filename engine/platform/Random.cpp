@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Clock.h"
 
 namespace engine {
@@ -14,8 +15,7 @@ struct RandomState {
 };
 
 RandomState& State() {
-  static RandomState state;
-  return state;
+  return EngineContext::Current().Table<RandomState>();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Ini.h"
 #include "engine/platform/Log.h"
@@ -26,8 +27,7 @@ struct ConfigState {
 };
 
 ConfigState& State() {
-  static ConfigState state;
-  return state;
+  return EngineContext::Current().Table<ConfigState>();
 }
 
 std::string Lower(std::string_view text) {
@@ -196,13 +196,6 @@ void RunConfig::LoadFile(const std::filesystem::path& file) {
   Layer layer = ini ? LayerOf(*ini, path.string()) : Layer();
   std::lock_guard lock(State().mutex);
   State().file = std::move(layer);
-}
-
-void RunConfig::Clear() {
-  std::lock_guard lock(State().mutex);
-  State().defaults.clear();
-  State().file.clear();
-  State().set.clear();
 }
 
 }  // namespace engine

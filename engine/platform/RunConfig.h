@@ -35,8 +35,6 @@ class RunConfig {
   // log. Keys and values are checked as for SetFromArgument. A relative path is taken inside the data
   // folder.
   static void LoadFile(const std::filesystem::path& file);
-  // Defaults, file and set values all go.
-  static void Clear();
 };
 
 }  // namespace engine

@@ -2,23 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
+
 namespace engine {
 
-void Time::BeginFrame(float unscaledDelta) {
-  unscaledDelta = std::clamp(unscaledDelta, 0.0f, MAX_DELTA);
-  unscaledDeltaTime = unscaledDelta;
-  unscaledTime += unscaledDelta;
-  deltaTime = unscaledDelta * timeScale;
-  time += deltaTime;
-  ++frameCount;
+Time::State& Time::S() {
+  return EngineContext::Current().Table<State>();
 }
 
-void Time::Reset() {
-  deltaTime = unscaledDeltaTime = 0.0f;
-  time = unscaledTime = sceneLoadTime = 0.0;
-  timeScale = 1.0f;
-  frameCount = 0;
-  inFixedStep = false;
+void Time::BeginFrame(float unscaledDelta) {
+  State& s = S();
+  unscaledDelta = std::clamp(unscaledDelta, 0.0f, MAX_DELTA);
+  s.unscaledDeltaTime = unscaledDelta;
+  s.unscaledTime += unscaledDelta;
+  s.deltaTime = unscaledDelta * s.timeScale;
+  s.time += s.deltaTime;
+  ++s.frameCount;
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+class FrameLoop;
+class SceneManager;
+
 // Frame time, sampled once per frame by the frame loop. Scaled time stops while the time scale is 0.
 class Time {
  public:
@@ -11,32 +14,36 @@ class Time {
   static constexpr int MAX_STEPS_PER_FRAME = 5;
   static constexpr float MAX_DELTA = 0.1f;
 
-  static float DeltaTime() { return inFixedStep ? FIXED_DELTA : deltaTime; }
-  static float UnscaledDeltaTime() { return unscaledDeltaTime; }
-  static double Now() { return time; }  // scaled time since start
-  static double UnscaledNow() { return unscaledTime; }
-  static double TimeSinceSceneLoad() { return time - sceneLoadTime; }
-  static float TimeScale() { return timeScale; }
-  static void SetTimeScale(float scale) { timeScale = scale < 0.0f ? 0.0f : scale; }
+  static float DeltaTime() { return S().inFixedStep ? FIXED_DELTA : S().deltaTime; }
+  static float UnscaledDeltaTime() { return S().unscaledDeltaTime; }
+  static double Now() { return S().time; }  // scaled time since start
+  static double UnscaledNow() { return S().unscaledTime; }
+  static double TimeSinceSceneLoad() { return S().time - S().sceneLoadTime; }
+  static float TimeScale() { return S().timeScale; }
+  static void SetTimeScale(float scale) { S().timeScale = scale < 0.0f ? 0.0f : scale; }
   static float FixedDeltaTime() { return FIXED_DELTA; }
-  static std::int64_t FrameCount() { return frameCount; }
-  static bool InFixedStep() { return inFixedStep; }
-
-  // Frame loop side.
-  static void BeginFrame(float unscaledDelta);
-  static void SetInFixedStep(bool value) { inFixedStep = value; }
-  static void MarkSceneLoaded() { sceneLoadTime = time; }
-  static void Reset();  // tests start from zero
+  static std::int64_t FrameCount() { return S().frameCount; }
+  static bool InFixedStep() { return S().inFixedStep; }
 
  private:
-  static inline float deltaTime = 0.0f;
-  static inline float unscaledDeltaTime = 0.0f;
-  static inline double time = 0.0;
-  static inline double unscaledTime = 0.0;
-  static inline double sceneLoadTime = 0.0;
-  static inline float timeScale = 1.0f;
-  static inline std::int64_t frameCount = 0;
-  static inline bool inFixedStep = false;
+  friend class FrameLoop;
+  friend class SceneManager;
+
+  static void BeginFrame(float unscaledDelta);
+  static void SetInFixedStep(bool value) { S().inFixedStep = value; }
+  static void MarkSceneLoaded() { S().sceneLoadTime = S().time; }
+
+  struct State {
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double sceneLoadTime = 0.0;
+    float timeScale = 1.0f;
+    std::int64_t frameCount = 0;
+    bool inFixedStep = false;
+  };
+  static State& S();
 };
 
 }  // namespace engine

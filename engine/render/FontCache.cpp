@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/EngineContext.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
@@ -34,8 +35,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 bool EnsureTtf() {

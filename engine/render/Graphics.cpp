@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -30,8 +31,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 // Passes draw into other targets, viewports and clip rects; each one starts from, and screenshots read,

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/data/HtmlColor.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
@@ -25,8 +26,7 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 // Names come from data: keep them inside the data folder.

@@ -1,7 +1,9 @@
 #include "engine/scene/Handle.h"
 
+#include <atomic>
 #include <vector>
 
+#include "engine/EngineContext.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -9,13 +11,22 @@ namespace engine {
 namespace detail {
 namespace {
 
-// Process-wide slot tables, main thread only. Generations start at 1 so an empty key never matches.
+// Each table starts its generations far from every earlier table's, so a handle kept from an engine
+// context that has ended never names an object of a later one. Never 0: an empty key never matches.
+std::uint32_t FirstGenerationOfNewTable() {
+  static std::atomic<std::uint32_t> next{1};
+  std::uint32_t first = next.fetch_add(1u << 20);
+  return first == 0 ? 1 : first;
+}
+
+// The engine context's slot tables, main thread only.
 template <class T>
 struct SlotTable {
   struct Slot {
     T* ptr = nullptr;
-    std::uint32_t generation = 1;
+    std::uint32_t generation;
   };
+  const std::uint32_t firstGeneration = FirstGenerationOfNewTable();
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeList;
 
@@ -26,7 +37,7 @@ struct SlotTable {
       freeList.pop_back();
     } else {
       index = static_cast<std::uint32_t>(slots.size());
-      slots.push_back({});
+      slots.push_back({nullptr, firstGeneration});
     }
     slots[index].ptr = p;
     return {index, slots[index].generation};
@@ -34,7 +45,7 @@ struct SlotTable {
   void Remove(SlotKey key) {
     if (key.index >= slots.size() || slots[key.index].generation != key.generation) return;
     slots[key.index].ptr = nullptr;
-    ++slots[key.index].generation;
+    if (++slots[key.index].generation == 0) slots[key.index].generation = 1;
     freeList.push_back(key.index);
   }
   T* Get(SlotKey key) const {
@@ -45,13 +56,11 @@ struct SlotTable {
 };
 
 SlotTable<GameObject>& Objects() {
-  static SlotTable<GameObject> table;
-  return table;
+  return EngineContext::Current().Table<SlotTable<GameObject>>();
 }
 
 SlotTable<Component>& Components() {
-  static SlotTable<Component> table;
-  return table;
+  return EngineContext::Current().Table<SlotTable<Component>>();
 }
 
 }  // namespace

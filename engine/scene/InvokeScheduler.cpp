@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Component.h"
@@ -9,9 +10,12 @@
 
 namespace engine {
 namespace {
+struct OperationCaller {
+  InvokeScheduler::Caller caller = nullptr;
+};
+
 InvokeScheduler::Caller& CallerSlot() {
-  static InvokeScheduler::Caller caller = nullptr;
-  return caller;
+  return EngineContext::Current().Table<OperationCaller>().caller;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/InvokeScheduler.h"
@@ -11,9 +12,12 @@
 namespace engine {
 namespace {
 
-Scene*& CurrentSlot() {
-  static Scene* current = nullptr;
-  return current;
+struct CurrentScene {
+  Scene* scene = nullptr;
+};
+
+Scene*& CurrentSlot(EngineContext& context) {
+  return context.Table<CurrentScene>().scene;
 }
 
 // One failing component must not stop the frame for the others.
@@ -30,9 +34,9 @@ constexpr int MAX_DESTROY_ROUNDS = 16;
 
 }  // namespace
 
-Scene::Scene() : invokes_(std::make_unique<InvokeScheduler>()) {
-  previous_ = CurrentSlot();
-  CurrentSlot() = this;
+Scene::Scene() : invokes_(std::make_unique<InvokeScheduler>()), context_(&EngineContext::Current()) {
+  previous_ = CurrentSlot(*context_);
+  CurrentSlot(*context_) = this;
 }
 
 Scene::~Scene() {
@@ -43,11 +47,11 @@ Scene::~Scene() {
   TearDownObjects(roots);
   objects_.clear();
   systems_.clear();
-  if (CurrentSlot() == this) CurrentSlot() = previous_;
+  if (CurrentSlot(*context_) == this) CurrentSlot(*context_) = previous_;
 }
 
 Scene* Scene::Current() {
-  return CurrentSlot();
+  return CurrentSlot(EngineContext::Current());
 }
 
 GameObject* Scene::MakeObject(std::string name, GameObject* parent, bool born) {

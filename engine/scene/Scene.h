@@ -14,10 +14,11 @@
 
 namespace engine {
 
+class EngineContext;
 class InvokeScheduler;
 
 // Owns every object of the running game: the loaded scene's objects and those kept across scene
-// changes. The most recently made live Scene is the current one.
+// changes. The most recently made live Scene of its engine context is the current one.
 class Scene {
  public:
   Scene();
@@ -26,6 +27,8 @@ class Scene {
   ~Scene();
 
   static Scene* Current();
+  // The engine context the scene was made in; it outlives the scene.
+  EngineContext& Context() const { return *context_; }
 
   GameObject* CreateObject(std::string name = "GameObject", GameObject* parent = nullptr);
   // Builds an object whose components get no notices until FinishCreation of its root; templates use
@@ -140,6 +143,7 @@ class Scene {
   std::vector<SystemEntry> systems_;
   RoutineRunner routines_;
   std::unique_ptr<InvokeScheduler> invokes_;
+  EngineContext* context_;
   Scene* previous_ = nullptr;
   bool tearingDown_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Scene.h"
@@ -11,18 +12,17 @@ struct State {
   SceneManager::Loader loader;
   std::string activeName;
   Signal<const std::string&> changed;
+  std::optional<std::string> pending;
 };
 
 State& S() {
-  static State state;
-  return state;
+  return EngineContext::Current().Table<State>();
 }
 
 }  // namespace
 
 std::optional<std::string>& SceneManager::Pending() {
-  static std::optional<std::string> pending;
-  return pending;
+  return S().pending;
 }
 
 void SceneManager::SetLoader(Loader loader) {
@@ -61,12 +61,6 @@ void SceneManager::ProcessPending(Scene& scene) {
   std::string name = std::move(*Pending());
   Pending().reset();
   LoadSceneNow(scene, name);
-}
-
-void SceneManager::Reset() {
-  Pending().reset();
-  S().activeName.clear();
-  S().changed.Clear();
 }
 
 }  // namespace engine

@@ -27,7 +27,6 @@ class SceneManager {
 
   // Frame loop: runs the pending change, if any.
   static void ProcessPending(Scene& scene);
-  static void Reset();
 
  private:
   static std::optional<std::string>& Pending();

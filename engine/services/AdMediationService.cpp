@@ -5,6 +5,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/RunConfig.h"
@@ -47,17 +48,25 @@ struct MainState {
   int bannersCreated = 0;
 };
 
+// The worker is last, so it stops before the state its jobs use ends.
+struct ServiceState {
+  SharedState shared;
+  MainState main;
+  AdMediationService::Notices notices;
+  TimedWorker worker;
+};
+
+ServiceState& S() {
+  return EngineContext::Current().Table<ServiceState>();
+}
 TimedWorker& TheWorker() {
-  static TimedWorker worker;
-  return worker;
+  return S().worker;
 }
 SharedState& Shared() {
-  static SharedState state;
-  return state;
+  return S().shared;
 }
 MainState& Main() {
-  static MainState state;
-  return state;
+  return S().main;
 }
 
 float Delay() {
@@ -201,8 +210,7 @@ void RefreshBanner(const std::string& unit, float delay) {
 }  // namespace
 
 AdMediationService::Notices& AdMediationService::Events() {
-  static Notices notices;
-  return notices;
+  return S().notices;
 }
 
 void AdMediationService::SetSdkKey(const std::string& key) {
@@ -337,34 +345,6 @@ int AdMediationService::BannersCreated() {
 
 void AdMediationService::WaitIdle() {
   TheWorker().WaitIdle(std::chrono::seconds(5));
-}
-
-void AdMediationService::Reset() {
-  TheWorker().Stop();
-  {
-    std::lock_guard guard(Shared().mutex);
-    SharedState& s = Shared();
-    s.initialized = s.initializing = s.hasKey = s.consent = s.ageRestricted = false;
-    s.readyInterstitials.clear();
-    s.loadingInterstitials.clear();
-    s.readyRewarded.clear();
-    s.loadingRewarded.clear();
-    s.banners.clear();
-  }
-  Main() = MainState{};
-  Notices& n = Events();
-  n.sdkInitialized.Clear();
-  n.interstitialHidden.Clear();
-  n.interstitialLoadFailed.Clear();
-  n.interstitialDisplayFailed.Clear();
-  n.rewardedLoadFailed.Clear();
-  n.rewardedDisplayFailed.Clear();
-  n.rewardedReceivedReward.Clear();
-  n.rewardedHidden.Clear();
-  n.bannerLoaded.Clear();
-  n.interstitialRevenuePaid.Clear();
-  n.rewardedRevenuePaid.Clear();
-  n.bannerRevenuePaid.Clear();
 }
 
 void AdMediationService::Shutdown() {

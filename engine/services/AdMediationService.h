@@ -89,8 +89,6 @@ class AdMediationService {
 
   // Blocks until the worker has nothing due (tests); loads with a delay are waited for too.
   static void WaitIdle();
-  // Stops the worker, drops what it had and every handler (tests, and the end of the run).
-  static void Reset();
   static void Shutdown();
 };
 

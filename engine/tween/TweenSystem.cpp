@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenTargets.h"
@@ -9,9 +10,12 @@
 namespace engine {
 namespace {
 
+struct LiveTweenSystems {
+  std::vector<TweenSystem*> systems;
+};
+
 std::vector<TweenSystem*>& LiveSystems() {
-  static std::vector<TweenSystem*> live;
-  return live;
+  return EngineContext::Current().Table<LiveTweenSystems>().systems;
 }
 std::uint64_t& NextSerial() {
   static std::uint64_t serial = 1;

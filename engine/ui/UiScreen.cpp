@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/RunConfig.h"
 #include "engine/render/Graphics.h"
 
@@ -14,8 +15,7 @@ struct Override {
   int width = 0, height = 0;
 };
 Override& Over() {
-  static Override o;
-  return o;
+  return EngineContext::Current().Table<Override>();
 }
 }  // namespace
 
@@ -65,10 +65,6 @@ Vec2 UiScreen::PointerToOutput(Vec2 p) {
 
 void UiScreen::SetSizeOverride(int width, int height) {
   Over() = {true, std::max(1, width), std::max(1, height)};
-}
-
-void UiScreen::ClearSizeOverride() {
-  Over() = {};
 }
 
 }  // namespace engine

@@ -27,7 +27,6 @@ class UiScreen {
   static Vec2 PointerToOutput(Vec2 canvasPixels);
 
   static void SetSizeOverride(int width, int height);
-  static void ClearSizeOverride();
 };
 
 }  // namespace engine

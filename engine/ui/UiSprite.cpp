@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Graphics.h"
@@ -44,8 +45,14 @@ std::shared_ptr<UiSprite> UiSprite::Load(std::string_view resourcePath) {
   return std::make_shared<UiSprite>(rgba, name);
 }
 
+namespace {
+struct SharedLookSprites {
+  std::map<std::string, std::weak_ptr<UiSprite>, std::less<>> sprites;
+};
+}  // namespace
+
 std::shared_ptr<UiSprite> UiSprite::Named(std::string_view lookName) {
-  static std::map<std::string, std::weak_ptr<UiSprite>, std::less<>> shared;
+  auto& shared = EngineContext::Current().Table<SharedLookSprites>().sprites;
   if (auto it = shared.find(lookName); it != shared.end())
     if (auto sprite = it->second.lock()) return sprite;
   const Look* look = Looks::Get(lookName);

@@ -13,7 +13,7 @@ namespace Skins {
 namespace {
 
 PlayerData* Record() {
-  UserPreferences* preferences = UserPreferences::instance();
+  UserPreferences* preferences = UserPreferences::Instance();
   return preferences ? &preferences->playerData : nullptr;
 }
 
@@ -73,13 +73,13 @@ void SkinsManager::UnlockSkin(SkinData& skinData, const std::string& unlockType,
   skinData.isUnlocked = true;
   RecordUnlock(skinData);
   if (save)
-    if (UserPreferences* preferences = UserPreferences::instance()) preferences->Save();
+    if (UserPreferences* preferences = UserPreferences::Instance()) preferences->Save();
   if (reportSkinUnlock) reportSkinUnlock(skinData.name, unlockType);
 }
 
 void SkinsManager::EquipSkin(SkinData& skinData) {
   if (PlayerData* record = Record()) record->equipedSkinId = skinData.id;
-  if (UserPreferences* preferences = UserPreferences::instance()) preferences->Save();
+  if (UserPreferences* preferences = UserPreferences::Instance()) preferences->Save();
   if (OnSkinEquipped.HasListeners()) OnSkinEquipped.Invoke(skinData);
 }
 

@@ -32,7 +32,7 @@ bool AdsTimer::IsReady() const {
 
 void AdsController::OnCreate() {
   GetScene().DontDestroyOnLoad(&Object());
-  if (Globals* globals = Globals::instance()) adTimer = AdsTimer(globals->AdDelay);
+  if (Globals* globals = Globals::Instance()) adTimer = AdsTimer(globals->AdDelay);
   IAdsController* adapter = Object().AddComponent<AppLovinAdsController>();
   adsController = adapter;
   adapter->OnRewardedAdClosed().Register(Observable::Callback<>::Of(this, &AdsController::RewardedAdClosed));
@@ -92,7 +92,7 @@ void AdsController::ShowRewardedAd(const std::string& requestContext) {
 }
 
 void AdsController::ShowBannerAd() {
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   if (!Globals::AdsAllowed() || !Globals::BannersAllowed() || isBannerVisible ||
       (globals && globals->isInterstitialAdShowing))
     return;

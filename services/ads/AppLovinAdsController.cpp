@@ -69,7 +69,7 @@ void AppLovinAdsController::InitializeSdk(const engine::SdkConfiguration& config
 }
 
 void AppLovinAdsController::OnRodoAccepted() {
-  if (UserPreferences* preferences = UserPreferences::instance()) {
+  if (UserPreferences* preferences = UserPreferences::Instance()) {
     preferences->playerData.RODOAccepted = true;
     preferences->Save();
   }
@@ -180,7 +180,7 @@ void AppLovinAdsController::OnBannerAdLoaded() {
 }
 
 void AppLovinAdsController::OnAdRevenuePaidEvent(const engine::AdInfo& adInfo) {
-  if (FirebaseController* firebase = FirebaseController::Instance.Get())
+  if (FirebaseController* firebase = FirebaseController::Instance())
     firebase->AdRevenueEvent(adInfo.adUnitIdentifier, "USD", adInfo.networkName, adInfo.revenue,
                              adInfo.placement, countryCode);
 }

@@ -4,14 +4,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
+struct AnalyticsState {
+  std::vector<AnalyticsRecorder::Entry> recorded;
+  bool socialInitialized = false;
+};
+
+AnalyticsState& S() {
+  return engine::EngineContext::Current().Table<AnalyticsState>();
+}
+
 std::vector<AnalyticsRecorder::Entry>& Recorded() {
-  static std::vector<AnalyticsRecorder::Entry> entries;
-  return entries;
+  return S().recorded;
 }
 
 }  // namespace
@@ -34,10 +43,6 @@ const std::vector<AnalyticsRecorder::Entry>& AnalyticsRecorder::Entries() {
   return Recorded();
 }
 
-void AnalyticsRecorder::Clear() {
-  Recorded().clear();
-}
-
 void GameAnalyticsService::Initialize() {
   AnalyticsRecorder::Record("game_analytics", "initialize", {});
 }
@@ -55,8 +60,12 @@ void GameAnalyticsService::AddDesignEvent(std::string_view eventId) {
   AnalyticsRecorder::Record("game_analytics", "design", {{"id", eventId}});
 }
 
+bool SocialAppEvents::IsInitialized() {
+  return S().socialInitialized;
+}
+
 void SocialAppEvents::Init(const std::function<void()>& onInitialized) {
-  initialized = true;
+  S().socialInitialized = true;
   if (onInitialized) onInitialized();
 }
 

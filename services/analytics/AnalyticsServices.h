@@ -21,7 +21,6 @@ class AnalyticsRecorder {
 
   static void Record(std::string_view service, std::string_view eventName, engine::OrderedJson details);
   static const std::vector<Entry>& Entries();
-  static void Clear();
 };
 
 // Progression and design events.
@@ -36,14 +35,10 @@ class GameAnalyticsService {
 // The social network's app events.
 class SocialAppEvents {
  public:
-  static bool IsInitialized() { return initialized; }
+  static bool IsInitialized();
   static void Init(const std::function<void()>& onInitialized);
   static void ActivateApp();
   static void LogAppEvent(std::string_view eventName, engine::OrderedJson parameters);
-  static void ResetForTests() { initialized = false; }
-
- private:
-  static inline bool initialized = false;
 };
 
 // Named events with parameters, buffered until flushed.

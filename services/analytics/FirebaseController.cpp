@@ -4,13 +4,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "services/analytics/AnalyticsServices.h"
 
+namespace {
+struct FirebaseRegistration {
+  engine::Ref<FirebaseController> instance;
+};
+}  // namespace
+
+engine::Ref<FirebaseController>& FirebaseController::Registered() {
+  return engine::EngineContext::Current().Table<FirebaseRegistration>().instance;
+}
+
+FirebaseController* FirebaseController::Instance() {
+  return Registered().Get();
+}
+
 void FirebaseController::OnCreate() {
-  Instance = this;
+  Registered() = this;
   GetScene().DontDestroyOnLoad(&Object());
 }
 

@@ -8,7 +8,7 @@
 // The mobile-analytics front: reports paid advertisement impressions. Kept across scene changes.
 class FirebaseController : public engine::Component {
  public:
-  static inline engine::Ref<FirebaseController> Instance;
+  static FirebaseController* Instance();
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -18,6 +18,9 @@ class FirebaseController : public engine::Component {
                       std::string_view location);
 
   bool _app = false;  // the service's application is ready
+
+ private:
+  static engine::Ref<FirebaseController>& Registered();
 };
 
 // The social network's app activation, at creation and whenever the game comes back from the background.

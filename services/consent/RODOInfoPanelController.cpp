@@ -23,7 +23,7 @@ void RODOInfoPanelController::OnCreate() {
         {{"Privacy policy", [this] { OpenPrivacyPolicy(); }},
          {"Terms", [this] { OpenTermsOfService(); }},
          {"Agree", [this] { OnAgreeButtonPressed(); }}});
-  if (BackManager* back = BackManager::instance()) back->RegisterObject(this);
+  if (BackManager* back = BackManager::Instance()) back->RegisterObject(this);
   SetFadeAmount(0.0f);
   engine::TweenSystem::Of(GetScene())
       .Value(
@@ -32,17 +32,17 @@ void RODOInfoPanelController::OnCreate() {
 }
 
 void RODOInfoPanelController::OpenTermsOfService() {
-  if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->termsLink);
+  if (Globals* globals = Globals::Instance()) engine::Device::OpenUrl(globals->termsLink);
 }
 
 void RODOInfoPanelController::OpenPrivacyPolicy() {
-  if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
+  if (Globals* globals = Globals::Instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
 }
 
 void RODOInfoPanelController::OnAgreeButtonPressed() {
   if (closing) return;
-  if (AudioController* audio = AudioController::instance()) audio->PlayButtonSound();
-  if (UserPreferences* preferences = UserPreferences::instance()) {
+  if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
+  if (UserPreferences* preferences = UserPreferences::Instance()) {
     preferences->playerData.RODOAccepted = true;
     preferences->Save();
   }

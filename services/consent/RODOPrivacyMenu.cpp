@@ -16,7 +16,7 @@
 namespace {
 
 void PlayButtonSound() {
-  if (AudioController* audio = AudioController::instance()) audio->PlayButtonSound();
+  if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
 }
 
 void CreatePanel(const char* resource) {
@@ -32,12 +32,12 @@ void RODOPrivacyMenu::OnCreate() {
                       {{"Privacy policy", [this] { OnClickPrivacy(); }},
                        {"Withdraw", [this] { OnClickCancelConsent(); }},
                        {"Back", [this] { OnBackAction(); }}});
-  if (BackManager* back = BackManager::instance()) back->RegisterObject(this);
+  if (BackManager* back = BackManager::Instance()) back->RegisterObject(this);
 }
 
 void RODOPrivacyMenu::OnClickPrivacy() {
   PlayButtonSound();
-  if (Globals* globals = Globals::instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
+  if (Globals* globals = Globals::Instance()) engine::Device::OpenUrl(globals->privacyPolicyLink);
 }
 
 void RODOPrivacyMenu::OnClickCancelConsent() {
@@ -58,14 +58,14 @@ void RODOPrivacyMenu::Hide() {
 }
 
 void RODOPrivacyMenu::OnEndAnimation() {
-  if (BackManager* back = BackManager::instance()) back->UnregisterObject(this);
+  if (BackManager* back = BackManager::Instance()) back->UnregisterObject(this);
   GetScene().Destroy(&Object());
 }
 
 void RODOCancelConsentSucessfully::OnCreate() {
   if (!Object().GetComponent<engine::CanvasGroup>())
     RODOPanels::Build(Object(), "Consent withdrawn", "We no longer use data about your device.", {});
-  if (BackManager* back = BackManager::instance()) back->RegisterObject(this);
+  if (BackManager* back = BackManager::Instance()) back->RegisterObject(this);
 }
 
 void RODOCancelConsentSucessfully::OnFirstFrame() {
@@ -73,12 +73,12 @@ void RODOCancelConsentSucessfully::OnFirstFrame() {
 }
 
 engine::Routine RODOCancelConsentSucessfully::ShowRODO() {
-  if (UserPreferences* preferences = UserPreferences::instance()) {
+  if (UserPreferences* preferences = UserPreferences::Instance()) {
     preferences->playerData.RODOAccepted = false;
     preferences->Save();
   }
   // Withdrawing also tells the ad service that consent is withdrawn.
-  if (Globals* globals = Globals::instance()) globals->OnRodoConsentWithhold();
+  if (Globals* globals = Globals::Instance()) globals->OnRodoConsentWithhold();
   co_await engine::WaitSeconds(waitSeconds);
   CreatePanel(RODO::INFO_PANEL);
   RODOPanels::Hide(Object(), [this] { OnEndAnimation(); });

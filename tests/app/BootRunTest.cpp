@@ -188,23 +188,8 @@ class SceneStandIn : public engine::Component {};
 class BootScene : public ::testing::Test {
  protected:
   BootScene() {
-    engine::RunConfig::Clear();
     engine::RunConfig::Set("ads.delay_s", "0");
-    engine::MainThreadQueue::Clear();
-    engine::AdMediationService::Reset();
-    engine::AudioMixer::Reset();
-    AnalyticsRecorder::Clear();
-    SocialAppEvents::ResetForTests();
-    UserConsentManager::ResetForTests();
-    UserPreferences::ResetForTests();
-    Globals::ResetForTests();
     Globals::ResetSwitchesForTests();
-    GameModeDataManager::ResetForTests();
-    GameProgress::ResetForTests();
-    LanguageController::ResetForTests();
-    BackManager::ResetForTests();
-    Skins::SkinsManager::ResetForTests();
-    AdsController::ResetForTests();
     AdsController::ResetEventsForTests();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     engine::RegisterEngineComponents(registry);
@@ -219,19 +204,13 @@ class BootScene : public ::testing::Test {
     LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) {
       UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
     };
-    LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::instance(); };
+    LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::Instance(); };
     LoadingSceneController::services.initializeAdsAdapter = [] {
       if (auto* adapter = engine::Scene::Current()->FindObjectOfType<AppLovinAdsController>())
         adapter->Initialize();
     };
   }
-  ~BootScene() override {
-    LoadingSceneController::services = {};
-    engine::AdMediationService::Reset();
-    UserConsentManager::ResetForTests();
-    engine::MainThreadQueue::Clear();
-    engine::RunConfig::Clear();
-  }
+  ~BootScene() override { LoadingSceneController::services = {}; }
 
   void WriteRecord(const PlayerData& record) {
     std::ofstream(folder.path / "userPreferences.dat")
@@ -303,8 +282,8 @@ TEST_F(BootScene, TheAnalyticsFrontsReportActivationAndAdRevenue) {
   WriteSettings(R"({"cons":1})");
   Start();
   ASSERT_TRUE(
-      FramesUntil([] { return AdsController::instance() && AdsController::instance()->IsInitialized(); }));
-  AdsController::instance()->ShowBannerAd();
+      FramesUntil([] { return AdsController::Instance() && AdsController::Instance()->IsInitialized(); }));
+  AdsController::Instance()->ShowBannerAd();
   auto purchase = [this] {
     for (const auto& line : AnalyticsLines())
       if (line.value("service", "") == "mobile_analytics" && line.value("event", "") == "purchase")

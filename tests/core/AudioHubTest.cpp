@@ -37,12 +37,9 @@ float Parameter(const char* name) {
 class AudioHub : public coretest::CoreSceneFixture {
  protected:
   AudioHub() {
-    AudioMixer::Reset();
-    engine::Haptics::Reset();
-    prefs = UserPreferences::instance();
+    prefs = UserPreferences::Instance();
     prefs->initialized = true;  // the record below stands; no file is read over it
   }
-  ~AudioHub() override { AudioMixer::Reset(); }
 
   // A hub as the boot scene holds it: the music source with its filter, and a button sound.
   AudioController* MakeHub(const char* name = "Audio") {
@@ -110,7 +107,7 @@ TEST_F(AudioHub, ALaterHubRemovesItselfAndTheFirstIsKept) {
   engine::ObjectRef second = MakeHub("Audio (next scene)")->Object().Handle();
   Frames(1);
   EXPECT_FALSE(second);
-  EXPECT_EQ(AudioController::instance(), first);
+  EXPECT_EQ(AudioController::Instance(), first);
   EXPECT_TRUE(first->Object().IsKept());
 }
 

@@ -7,7 +7,9 @@
 #include "core/boot/LoadingSceneController.h"
 #include "core/levels/GameModeProgress.h"
 #include "core/save/DES.h"
+#include "engine/EngineContext.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiScreen.h"
@@ -17,7 +19,14 @@ namespace {
 
 class Boot : public coretest::CoreSceneFixture {
  protected:
-  Boot() {
+  Boot() { WireBoot(); }
+  ~Boot() override {
+    engine::SceneManager::SetLoader(nullptr);
+    LoadingCanvasController::OnSceneChange = {};
+  }
+
+  // What the game sets up before its boot scene, in the engine context current now.
+  void WireBoot() {
     RegisterLoadingComponents(engine::ComponentRegistry::Instance());
     engine::UiScreen::SetSizeOverride(1080, 1920);
     LoadingSceneController::services = {};
@@ -27,20 +36,25 @@ class Boot : public coretest::CoreSceneFixture {
       return true;
     });
   }
-  ~Boot() override {
-    engine::SceneManager::SetLoader(nullptr);
-    LoadingCanvasController::OnSceneChange = {};
-    engine::UiScreen::ClearSizeOverride();
-  }
+
+  // The game started again over the same data folder: an engine context and a scene of its own.
+  struct NextStart {
+    explicit NextStart(Boot& test) {
+      engine::DataFolder::SetPath(test.folder.path);
+      test.WireBoot();
+    }
+    engine::EngineContext context;
+    engine::test::LogCapture log;
+    enginetest::SceneFixture world;
+  };
 
   LoadingCanvasController* MakeCanvas() {
     return GetScene().CreateObject("LoadingCanvas")->AddComponent<LoadingCanvasController>();
   }
   // One start of the game: a boot scene, then frames until a scene change went through the canvas.
-  void RunBoot() {
-    ResetSingletons();
-    GetScene().CreateObject("Boot")->AddComponent<LoadingSceneController>();
-    for (int i = 0; i < 200 && loaded.size() == startsSeen; ++i) Frames(1);
+  void RunBoot(enginetest::SceneFixture& run) {
+    run.scene.CreateObject("Boot")->AddComponent<LoadingSceneController>();
+    for (int i = 0; i < 200 && loaded.size() == startsSeen; ++i) run.Frames(1);
     startsSeen = loaded.size();
   }
   PlayerData StoredRecord() {
@@ -102,23 +116,24 @@ TEST_F(Boot, TheFirstStartOpensTheFirstLevelAndTheSecondTheMenu) {
   int consentAsked = 0, adsStarted = 0;
   LoadingSceneController::services.handleConsent = [&](std::function<void()> onConfirmed) {
     ++consentAsked;
-    EXPECT_EQ(StoredRecord().gameRuns, UserPreferences::instance()->playerData.gameRuns)
+    EXPECT_EQ(StoredRecord().gameRuns, UserPreferences::Instance()->playerData.gameRuns)
         << "counted and saved before consent";
     onConfirmed();
   };
   LoadingSceneController::services.initializeAdsAdapter = [&] { ++adsStarted; };
-  RunBoot();
+  RunBoot(world);
   ASSERT_EQ(loaded, std::vector<std::string>{"GameRoom"});
   EXPECT_EQ(StoredRecord().gameRuns, 1);
   for (int mode = 1; mode <= 3; ++mode)
     EXPECT_TRUE(std::filesystem::exists(folder.path / ("pgrs_" + std::to_string(mode) + ".bin"))) << mode;
   EXPECT_EQ(consentAsked, 1);
   EXPECT_EQ(adsStarted, 1);
-  ASSERT_TRUE(Globals::instance()->gameData.has_value());
-  EXPECT_EQ(Globals::instance()->gameData->Mode(), GameMode::Standard);
-  EXPECT_EQ(Globals::instance()->gameData->GetLevelData().absoluteLevelId, 1);
+  ASSERT_TRUE(Globals::Instance()->gameData.has_value());
+  EXPECT_EQ(Globals::Instance()->gameData->Mode(), GameMode::Standard);
+  EXPECT_EQ(Globals::Instance()->gameData->GetLevelData().absoluteLevelId, 1);
 
-  RunBoot();
+  NextStart next(*this);
+  RunBoot(next.world);
   EXPECT_EQ(loaded, (std::vector<std::string>{"GameRoom", "MainMenu"}));
   EXPECT_EQ(StoredRecord().gameRuns, 2);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "GameRoom\nMainMenu\n");
@@ -134,8 +149,8 @@ TEST_F(Boot, TheBootWaitsASecondBeforeItMakesTheHolders) {
 }
 
 TEST_F(Boot, AFirstRunWithoutAStandardLevelOpensTheMenu) {
-  UserPreferences::instance()->playerData.gameRuns = 1;
-  GameProgress::instance()->GetProgress(GameMode::Standard)->UnlockLevel(9999);
+  UserPreferences::Instance()->playerData.gameRuns = 1;
+  GameProgress::Instance()->GetProgress(GameMode::Standard)->UnlockLevel(9999);
   testing::internal::CaptureStdout();
   auto* boot = GetScene().CreateObject("Boot")->AddComponent<LoadingSceneController>();
   boot->ContinueInit();
@@ -154,7 +169,7 @@ TEST_F(Boot, TheRunCounterStaysAtTheTopOfItsRange) {
   writer.playerData.gameRuns = 2147483647;
   writer.Save();
   LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) { onConfirmed(); };
-  RunBoot();
+  RunBoot(world);
   EXPECT_EQ(StoredRecord().gameRuns, 2147483647);
   EXPECT_EQ(loaded, std::vector<std::string>{"MainMenu"});
 }

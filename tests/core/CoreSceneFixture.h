@@ -13,24 +13,12 @@
 
 namespace coretest {
 
-// A fresh scene, data folder and set of singletons for each test.
-// The scene is made after the data folder and ends before it; the singletons it ended are reset by the
-// next test.
+// A fresh scene and data folder for each test; the singletons are the test's own, as its engine context is.
+// The scene is made after the data folder and ends before it.
 class CoreSceneFixture : public ::testing::Test {
  public:
-  CoreSceneFixture() { ResetSingletons(); }
-
   void Frames(int n, float dt = 1.0f / 60.0f) { world.Frames(n, dt); }
   engine::Scene& GetScene() { return world.scene; }
-
-  static void ResetSingletons() {
-    UserPreferences::ResetForTests();
-    GameModeDataManager::ResetForTests();
-    GameProgress::ResetForTests();
-    LanguageController::ResetForTests();
-    BackManager::ResetForTests();
-    Globals::ResetForTests();
-  }
 
   engine::test::TempDataFolder folder;
   engine::test::LogCapture log;

@@ -92,7 +92,6 @@ TEST_F(Extensions, LayerNumbersComeFromTheProjectTable) {
 
 TEST_F(Extensions, PointerOverAnInterfaceElementIsNotForThePlayField) {
   engine::UiScreen::SetSizeOverride(1080, 1920);
-  engine::Input::Reset();
   engine::GameObject* canvas = GetScene().CreateObject("Canvas");
   canvas->AddComponent<engine::Canvas>();
   engine::GameObject* button = GetScene().CreateObject("Button", canvas);
@@ -108,8 +107,6 @@ TEST_F(Extensions, PointerOverAnInterfaceElementIsNotForThePlayField) {
     engine::Input::BeginFrame();
     EXPECT_EQ(EngineExtensions::IsPointerOverUIObject(), c.over) << c.pointer.x << "," << c.pointer.y;
   }
-  engine::Input::Reset();
-  engine::UiScreen::ClearSizeOverride();
 }
 
 }  // namespace

@@ -11,39 +11,40 @@ namespace {
 
 class GlobalsHolder : public coretest::CoreSceneFixture {
  protected:
-  GlobalsHolder() {
-    Globals::ResetForTests();
-    Globals::ResetSwitchesForTests();
-  }
+  GlobalsHolder() { Globals::ResetSwitchesForTests(); }
   ~GlobalsHolder() override {
     Globals::services = {};
     engine::Device::SetLanguageOverride(std::nullopt);
   }
 };
 
-TEST_F(GlobalsHolder, HouseAdsStartWith45ThenTheIdFollowsTheDeviceLanguage) {
-  for (auto [language, id] : {std::pair{"pl-PL", 82}, std::pair{"de-DE", 83}}) {
-    Globals::ResetForTests();
-    engine::Device::SetLanguageOverride(language);
-    int startedWith = 0;
-    Globals::services.startHouseAdsClient = [&startedWith](int applicationId) {
-      startedWith = applicationId;
-    };
-    Globals* globals = Globals::instance();
-    ASSERT_NE(globals, nullptr);
-    EXPECT_EQ(startedWith, 45);
-    EXPECT_EQ(globals->applicationId, id) << language;
-    EXPECT_FALSE(globals->iapEnabled);
-    EXPECT_TRUE(globals->rateAppLink.empty());
-    GetScene().Destroy(&globals->Object());
-    Frames(1);
-  }
+struct LanguageAndId {
+  const char* language;
+  int id;
+};
+
+class GlobalsByLanguage : public GlobalsHolder, public ::testing::WithParamInterface<LanguageAndId> {};
+
+TEST_P(GlobalsByLanguage, HouseAdsStartWith45ThenTheIdFollowsTheDeviceLanguage) {
+  const auto [language, id] = GetParam();
+  engine::Device::SetLanguageOverride(language);
+  int startedWith = 0;
+  Globals::services.startHouseAdsClient = [&startedWith](int applicationId) { startedWith = applicationId; };
+  Globals* globals = Globals::Instance();
+  ASSERT_NE(globals, nullptr);
+  EXPECT_EQ(startedWith, 45);
+  EXPECT_EQ(globals->applicationId, id) << language;
+  EXPECT_FALSE(globals->iapEnabled);
+  EXPECT_TRUE(globals->rateAppLink.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, GlobalsByLanguage,
+                         ::testing::Values(LanguageAndId{"pl-PL", 82}, LanguageAndId{"de-DE", 83}));
 
 TEST_F(GlobalsHolder, OnlyTurningAdvertisingOffTakesTheBannerDown) {
   int dismissed = 0;
   Globals::services.dismissBannerAd = [&dismissed] { ++dismissed; };
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   globals->AllowAds(true);
   EXPECT_EQ(dismissed, 0);
   globals->AllowAds(false);
@@ -68,7 +69,7 @@ class GlobalsInScenes : public GlobalsHolder {
 };
 
 TEST_F(GlobalsInScenes, HiddenGameRoomInterfaceStaysHiddenEveryFrameAndAfterAReload) {
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   engine::Canvas* canvas = Load("GameRoom");
   globals->SetUIVisibility(false);
   Frames(1);
@@ -95,7 +96,7 @@ TEST_F(GlobalsInScenes, HiddenGameRoomInterfaceStaysHiddenEveryFrameAndAfterARel
 }
 
 TEST_F(GlobalsHolder, SelectionOverlayShowsTheSelectedLevelWhileSwitchedOn) {
-  Globals* globals = Globals::instance();
+  Globals* globals = Globals::Instance();
   globals->PrintLevel();
   EXPECT_FALSE(globals->LevelOverlayText());  // nothing selected yet
   globals->gameData = SinglePlayerGameData(GameMode::Gun, LevelData{2, 3, 6, 1});

@@ -11,17 +11,17 @@ namespace {
 class Holders : public coretest::CoreSceneFixture {};
 
 TEST_F(Holders, SingletonIsMadeOnceKeptAndNeverRemadeAfterItsEnd) {
-  UserPreferences* first = UserPreferences::instance();
+  UserPreferences* first = UserPreferences::Instance();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(UserPreferences::instance(), first);
+  EXPECT_EQ(UserPreferences::Instance(), first);
   EXPECT_EQ(GetScene().CountObjectsOfType<UserPreferences>(), 1u);
   EXPECT_EQ(first->Object().Name(), "(singleton) UserPreferences");
   EXPECT_TRUE(first->Object().IsKept());
 
   GetScene().Destroy(&first->Object());
   Frames(1);
-  EXPECT_EQ(UserPreferences::instance(), nullptr);
-  EXPECT_EQ(UserPreferences::instance(), nullptr);
+  EXPECT_EQ(UserPreferences::Instance(), nullptr);
+  EXPECT_EQ(UserPreferences::Instance(), nullptr);
   EXPECT_EQ(GetScene().CountObjectsOfType<UserPreferences>(), 0u);
   EXPECT_TRUE(log.Mentions("[Singleton] Instance 'UserPreferences' already destroyed on application quit."));
 }
@@ -29,16 +29,16 @@ TEST_F(Holders, SingletonIsMadeOnceKeptAndNeverRemadeAfterItsEnd) {
 TEST_F(Holders, SingletonTakesTheFirstOfTwoSceneCopiesAndAStrayCopyEndingChangesNothing) {
   auto* a = GetScene().CreateObject("A")->AddComponent<BackManager>();
   auto* b = GetScene().CreateObject("B")->AddComponent<BackManager>();
-  EXPECT_EQ(BackManager::instance(), a);
+  EXPECT_EQ(BackManager::Instance(), a);
   EXPECT_TRUE(log.Mentions("there should never be more than 1 singleton!"));
-  EXPECT_EQ(BackManager::instance(), a);
+  EXPECT_EQ(BackManager::Instance(), a);
   GetScene().Destroy(&b->Object());
   Frames(1);
-  EXPECT_EQ(BackManager::instance(), a);
+  EXPECT_EQ(BackManager::Instance(), a);
 }
 
 TEST_F(Holders, MoneyChangesRaiseTheirSubjectsAndTheHub) {
-  UserPreferences::instance()->playerData.money = 100;
+  UserPreferences::Instance()->playerData.money = 100;
   int changed = 0, earned = 0, spent = 0;
   const auto onChange = Observable::Callback<>::Of(&changed, 1, [&changed] { ++changed; });
   const auto onEarn = Observable::Callback<int>::Of(&earned, 2, [&earned](int v) { earned += v + 1000; });
@@ -65,7 +65,7 @@ TEST_F(Holders, MoneyChangesRaiseTheirSubjectsAndTheHub) {
 }
 
 TEST_F(Holders, CoinBankOfAnUnusedModeStartsEmptyAndSurvivesARestart) {
-  UserPreferences* prefs = UserPreferences::instance();
+  UserPreferences* prefs = UserPreferences::Instance();
   MoneyStorage& bank = prefs->playerData.moneyStorage;
   EXPECT_EQ(bank.ConsumeMoney(GameMode::Grenades), 0);
   ASSERT_EQ(bank.moneyStorages.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(Holders, CoinBankOfAnUnusedModeStartsEmptyAndSurvivesARestart) {
 }
 
 TEST_F(Holders, PlayTimeClockAddsTenSecondsEveryTenSecondsOfGameTime) {
-  UserPreferences* prefs = UserPreferences::instance();
+  UserPreferences* prefs = UserPreferences::Instance();
   prefs->StartRoutine(prefs->InitializePlayerData());
   EXPECT_TRUE(prefs->initialized && prefs->loadingCompleted);
   Frames(125, 0.1f);  // 12.5 s
@@ -101,7 +101,7 @@ class Panel : public engine::Component, public IBackAction {
 
 TEST_F(Holders, BackPressReachesOnlyTheNewestLiveEntry) {
   std::vector<std::string> presses;
-  BackManager* back = BackManager::instance();
+  BackManager* back = BackManager::Instance();
   back->InvokeBackAction();  // an empty stack does nothing
   auto* a = GetScene().CreateObject("A")->AddComponent<Panel>(presses, "A");
   auto* b = GetScene().CreateObject("B")->AddComponent<Panel>(presses, "B");
@@ -123,14 +123,12 @@ TEST_F(Holders, BackPressReachesOnlyTheNewestLiveEntry) {
 
 TEST_F(Holders, BackKeyGoesToTheStackOnlyInTheFrameItWentDown) {
   std::vector<std::string> presses;
-  engine::Input::Reset();
   world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
   auto* panel = GetScene().CreateObject("Options")->AddComponent<Panel>(presses, "Options");
-  BackManager::instance()->RegisterObject(panel);
+  BackManager::Instance()->RegisterObject(panel);
   engine::Input::QueueBack();
   Frames(3);
   EXPECT_EQ(presses, (std::vector<std::string>{"Options"}));
-  engine::Input::Reset();
   // The desktop build takes Escape as its back key; iOS has none.
   EXPECT_TRUE(BackManager::BackKeyHandledOn(engine::Device::PlatformKind()));
   EXPECT_TRUE(BackManager::BackKeyHandledOn(engine::PlatformKind::Android));
@@ -138,7 +136,7 @@ TEST_F(Holders, BackKeyGoesToTheStackOnlyInTheFrameItWentDown) {
 }
 
 TEST_F(Holders, CataloguesLoadByModeAndOrderByUnlockStars) {
-  GameModeDataManager* manager = GameModeDataManager::instance();
+  GameModeDataManager* manager = GameModeDataManager::Instance();
   ASSERT_EQ(manager->gameModesData.size(), 3u);
   EXPECT_EQ(manager->GetGameModeData(GameMode::Non), nullptr);
   const IGameModeData* gun = manager->GetGameModeData(GameMode::Gun);
@@ -158,7 +156,7 @@ TEST_F(Holders, CataloguesLoadByModeAndOrderByUnlockStars) {
 }
 
 TEST_F(Holders, TextVariantsTurnMarkersIntoLayout) {
-  LanguageController* texts = LanguageController::instance();
+  LanguageController* texts = LanguageController::Instance();
   texts->languageFile = engine::IniFile::Parse(
       "[Both]\ntext = one#two^three\n[Rich]\ntext = a<br>b#c^d\n[Blank]\ntext = \n[Space]\ntext = ^\n");
   EXPECT_EQ(texts->GetString("Both"), "one#two^three");
@@ -174,7 +172,7 @@ TEST_F(Holders, TextVariantsTurnMarkersIntoLayout) {
 
 TEST_F(Holders, AnyDeviceLanguageLoadsTheEnglishCatalogueWithTheKeysTheGameAsks) {
   engine::Device::SetLanguageOverride("pl-PL");
-  LanguageController* texts = LanguageController::instance();
+  LanguageController* texts = LanguageController::Instance();
   engine::Device::SetLanguageOverride(std::nullopt);
   EXPECT_EQ(texts->GetSystemLanguageAsString(), "English");
   EXPECT_TRUE(log.Mentions("Język w którym wyświetlamy teksty: English"));
@@ -186,7 +184,7 @@ TEST_F(Holders, AnyDeviceLanguageLoadsTheEnglishCatalogueWithTheKeysTheGameAsks)
     EXPECT_NE(texts->GetString(key), "") << key;
   // World names are text keys too.
   for (const WorldData& world :
-       GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetWorlds())
+       GameModeDataManager::Instance()->GetGameModeData(GameMode::Standard)->GetWorlds())
     EXPECT_NE(texts->GetString(world.worldName), "") << world.worldName;
   EXPECT_EQ(texts->GetStringWithNewLines("ModeName_PunchThem"), "Punch\nThem");
 

@@ -36,7 +36,7 @@ TEST_F(LanguageCatalogue, TextsOfAnyLengthAndPunctuationReadBackWhole) {
   WriteCatalogue("; texts of the game\n[Long]\ntext = " + longText + "\n[Semicolon]\ntext = a ; b\n" +
                  "[Colon]\ntext=a: b\n[Tail]\ntext = " + tailLikeAKey + "\n[After]\ntext = after\n");
 
-  LanguageController* texts = LanguageController::instance();
+  LanguageController* texts = LanguageController::Instance();
   ASSERT_NE(texts, nullptr);
   EXPECT_EQ(texts->GetString("Long"), longText);
   EXPECT_EQ(texts->GetString("Semicolon"), "a ; b");

@@ -360,7 +360,7 @@ TEST_F(StoredNumbers, EveryPartlyReadOrDamagedRecordKeepsACopyOfItsOwn) {
 TEST_F(StoredNumbers, CountersAtTheTopOfTheirRangeStayThere) {
   const PlayerData loaded =
       LoadFrom(R"({"money":2147483640,"totalPlayTime":{"_hours":2147483647,"_minutes":59,"_seconds":55}})");
-  UserPreferences* prefs = UserPreferences::instance();
+  UserPreferences* prefs = UserPreferences::Instance();
   prefs->playerData = loaded;
   prefs->PlayTimeClockStep();
   EXPECT_EQ(prefs->playerData.totalPlayTime, SerializableTimeSpan(2147483647, 59, 59));

@@ -16,7 +16,7 @@ using engine::test::WriteText;
 class Progress : public coretest::CoreSceneFixture {};
 
 TEST_F(Progress, FirstStartWritesThreeFilesWithOnlyStandardOpen) {
-  GameProgress* progress = GameProgress::instance();
+  GameProgress* progress = GameProgress::Instance();
   ASSERT_NE(progress, nullptr);
   for (auto [mode, file, locked] :
        {std::tuple{GameMode::Standard, "pgrs_1.bin", false}, std::tuple{GameMode::Gun, "pgrs_2.bin", true},
@@ -66,7 +66,7 @@ TEST_F(Progress, LastUnlockedLevelAndStarsCountCompletedWorlds) {
   progress.UnlockLevel(7);
   EXPECT_EQ(progress.LastUnlockedLevel().absoluteLevelId, 7);
   EXPECT_EQ(progress.GetStarsInMode(), 2);
-  const auto lastWorld = GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetLastWorld();
+  const auto lastWorld = GameModeDataManager::Instance()->GetGameModeData(GameMode::Standard)->GetLastWorld();
   progress.UnlockLevel(lastWorld->levels.back().absoluteLevelId + 1);
   EXPECT_EQ(progress.GetStarsInMode(), lastWorld->worldId);
 
@@ -107,7 +107,7 @@ TEST_F(Progress, DamagedOrEmptyFileGivesTheDefaultProgressAndDamageIsKeptAside) 
 }
 
 TEST_F(Progress, AcquiredStarsAddTheModes) {
-  GameProgress* progress = GameProgress::instance();
+  GameProgress* progress = GameProgress::Instance();
   progress->SetProgress(GameMode::Standard, 3, 3);  // world 1 of Standard done
   progress->GetProgress(GameMode::Gun)->Unlock();
   progress->SetProgress(GameMode::Gun, 1, 2);
@@ -131,9 +131,9 @@ TEST_F(Helper, CoinsWonForStarsPayOnlyTheImprovement) {
 
 TEST_F(Helper, ALevelCanBeSkippedOnlyWhileTheNextIsLockedAndSkippingOpensIt) {
   const LevelData level = *GameplayeHelper::InitializeGameData(GameMode::Standard, 2);
-  EXPECT_EQ(Globals::instance()->gameData->GetLevelData(), level);
+  EXPECT_EQ(Globals::Instance()->gameData->GetLevelData(), level);
   EXPECT_TRUE(GameplayeHelper::CanLevelBeSkipped(GameMode::Standard, level));
-  GameProgress::instance()->SetProgress(GameMode::Standard, level.absoluteLevelId, 0);
+  GameProgress::Instance()->SetProgress(GameMode::Standard, level.absoluteLevelId, 0);
   EXPECT_FALSE(GameplayeHelper::CanLevelBeSkipped(GameMode::Standard, level));
   EXPECT_EQ(GameplayeHelper::GetNextLevel(GameMode::Standard, level)->absoluteLevelId, 3);
   EXPECT_FALSE(GameplayeHelper::GetNextLevel(GameMode::Standard,
@@ -167,7 +167,7 @@ TEST_F(ProgressFiles, AFileThatNamesNoLevelOfItsModeIsKeptAsideAndPlayLeadsToThe
       Encrypted(R"({"LevelsCompleted":[{"absoluteLevelId":0,"levelScore":3,"isLocked":false},)"
                 R"({"absoluteLevelId":100000,"levelScore":3,"isLocked":false}]})");
   WriteText(folder.path / "pgrs_1.bin", stored);
-  GameProgress* progress = GameProgress::instance();
+  GameProgress* progress = GameProgress::Instance();
   ASSERT_NE(progress, nullptr);
   EXPECT_EQ(ReadText(folder.path / "pgrs_1.bin.corrupt"), stored);
   EXPECT_EQ(log.Errors(), 1);
@@ -175,7 +175,7 @@ TEST_F(ProgressFiles, AFileThatNamesNoLevelOfItsModeIsKeptAsideAndPlayLeadsToThe
   const LevelProgress last = progress->GetProgress(GameMode::Standard)->LastUnlockedLevel();
   EXPECT_EQ(last, (LevelProgress{1, 0, false}));
   EXPECT_TRUE(
-      GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetLevel(last.absoluteLevelId));
+      GameModeDataManager::Instance()->GetGameModeData(GameMode::Standard)->GetLevel(last.absoluteLevelId));
   EXPECT_NE(ReadText(folder.path / "pgrs_1.bin"), stored);
 }
 

@@ -60,7 +60,7 @@ class CoreTemplates : public coretest::CoreSceneFixture {
     RegisterEngineTypesUsedHere(registry);
     RegisterCoreComponents(registry);
     engine::InstallDataLayer();
-    texts = LanguageController::instance();
+    texts = LanguageController::Instance();
     texts->languageFile = engine::IniFile::Parse("[Both]\ntext = one#two^three\n");
   }
 
@@ -134,17 +134,14 @@ TEST_F(CoreTemplates, LanguageSpriteTakesTheDevicesCatalogueLanguageOrTheDefault
     EXPECT_EQ(image->Rect().Size().x, static_cast<float>(c.shown->Width()));
     EXPECT_EQ(image->Rect().Size().y, static_cast<float>(c.shown->Height()));
   }
-  engine::Device::SetLanguageOverride(std::nullopt);
 }
 
 TEST_F(CoreTemplates, AudioHubFromATemplateAnswersTheBackKeyThroughABoundOperation) {
   const std::filesystem::path previousRoot = engine::Resources::DataRoot();
   engine::Resources::SetDataRoot(folder.path / "data");
   WriteWav(folder.path / "data" / "Resources" / "Sounds" / "Boss.wav", 2205);
-  engine::AudioMixer::Reset();
-  engine::Input::Reset();
   world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
-  UserPreferences::instance()->initialized = true;
+  UserPreferences::Instance()->initialized = true;
 
   engine::GameObject* boot = Build(R"({
     "components": [
@@ -180,8 +177,6 @@ TEST_F(CoreTemplates, AudioHubFromATemplateAnswersTheBackKeyThroughABoundOperati
   EXPECT_FALSE(hub->IsMusicMuted());
 
   engine::Resources::SetDataRoot(previousRoot);
-  engine::AudioMixer::Reset();
-  engine::Input::Reset();
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace {
 class SkinsCatalogue : public ::testing::Test {
  protected:
   SkinsCatalogue() {
-    UserPreferences::ResetForTests();
-    Skins::SkinsManager::ResetForTests();
     GameActions::OnSkinUnlocked = {};
     Skins::SkinsManager::reportSkinUnlock = [this](const std::string& name, const std::string& type) {
       reports.push_back(name + ":" + type);
@@ -24,8 +22,8 @@ class SkinsCatalogue : public ::testing::Test {
     GameActions::OnSkinUnlocked = {};
     Skins::SkinsManager::reportSkinUnlock = nullptr;
   }
-  PlayerData& Record() { return UserPreferences::instance()->playerData; }
-  Skins::SkinsManager& Manager() { return *Skins::SkinsManager::instance(); }
+  PlayerData& Record() { return UserPreferences::Instance()->playerData; }
+  Skins::SkinsManager& Manager() { return *Skins::SkinsManager::Instance(); }
   int Saves() const {
     int n = 0;
     for (const auto& [level, line] : log.lines) n += line == "Saving User Preferences";

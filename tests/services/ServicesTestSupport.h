@@ -62,35 +62,17 @@ class GeoIpServer {
 class ServicesFixture : public ::testing::Test {
  public:
   ServicesFixture() {
-    engine::KeyValueSettings::Reload();
-    engine::RunConfig::Clear();
-    engine::MainThreadQueue::Clear();
-    engine::AdMediationService::Reset();
     engine::Device::SetRecordUrlsOnly(true);
-    engine::Device::ClearRecordedUrls();
     engine::Device::SetLanguageOverride(std::string("en-US"));
-    engine::Input::Reset();
     engine::UiScreen::SetSizeOverride(1080, 1920);
     world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
-    UserPreferences::ResetForTests();
-    Globals::ResetForTests();
     Globals::ResetSwitchesForTests();
-    BackManager::ResetForTests();
-    AdsController::ResetForTests();
     AdsController::ResetEventsForTests();
     UserConsentManager::ResetForTests();
     RegisterConsentComponents(engine::ComponentRegistry::Instance());
     RegisterAdsComponents(engine::ComponentRegistry::Instance());
   }
-  ~ServicesFixture() override {
-    engine::AdMediationService::Reset();
-    UserConsentManager::ResetForTests();
-    engine::MainThreadQueue::Clear();
-    engine::UiScreen::ClearSizeOverride();
-    engine::Input::Reset();
-    engine::Device::SetLanguageOverride(std::nullopt);
-    engine::RunConfig::Clear();
-  }
+  ~ServicesFixture() override { UserConsentManager::ResetForTests(); }
 
   void Frames(int n) { world.Frames(n); }
   // Frames until `done` holds (the worker and HTTP threads answer in real time); false after `limit`.

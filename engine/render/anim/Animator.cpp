@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Renderer.h"
@@ -10,8 +11,18 @@
 
 namespace engine {
 
+namespace {
+struct EventRouting {
+  Animator::EventHook router;
+};
+}  // namespace
+
+Animator::EventHook& Animator::Router() {
+  return EngineContext::Current().Table<EventRouting>().router;
+}
+
 void Animator::SetEventRouter(EventHook router) {
-  router_ = std::move(router);
+  Router() = std::move(router);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -94,7 +105,7 @@ void Animator::FireEvents(float from, float to, bool includeEnd) {
   for (const AnimationEvent& e : s->clip.events) {
     if (e.time < from || e.time > to || (e.time == to && !includeEnd)) continue;
     if (onEvent) onEvent(*this, e);
-    if (router_) router_(*this, e);
+    if (const EventHook& router = Router()) router(*this, e);
     if (state_ != state) return;  // an event changed the state
   }
 }

@@ -70,7 +70,7 @@ class Animator : public Component {
   float time_ = 0.0f;  // seconds in the state, growing across loops
   bool entered_ = false;
   bool justEntered_ = false;
-  static inline EventHook router_;
+  static EventHook& Router();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Log.h"
 
@@ -119,8 +120,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Ord
   return c;
 }
 
+namespace {
+struct ControllerCache {
+  std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers;
+};
+}  // namespace
+
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view path) {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
+  auto& cache = EngineContext::Current().Table<ControllerCache>().controllers;
   auto it = cache.find(path);
   if (it != cache.end()) return it->second;
   auto j = ReadResourceJson(path);

@@ -49,8 +49,6 @@ struct LogCapture {
 };
 
 struct AudioTest : enginetest::SceneFixture, ::testing::Test {
-  AudioTest() { AudioMixer::Reset(); }
-  ~AudioTest() override { AudioMixer::Reset(); }
   std::shared_ptr<AudioClip> Tone(float seconds) {
     const int rate = AudioDevice::Open() ? AudioDevice::Frequency() : 44100;
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * rate));
@@ -73,7 +71,6 @@ TEST(AudioMixerTest, DecibelsBecomeGain) {
 
 TEST(AudioMixerTest, ParametersSetTheirGroupsAndGainMultipliesDownTheTree) {
   LogCapture log;
-  AudioMixer::Reset();
   EXPECT_TRUE(AudioMixer::SetFloat("EffectsVolume", -6.0206f));
   EXPECT_TRUE(AudioMixer::SetFloat("GREffectsVolume", -6.0206f));
   EXPECT_NEAR(AudioMixer::GroupGain(AudioMixer::EFFECTS), 0.5f, 1e-4f);
@@ -86,7 +83,6 @@ TEST(AudioMixerTest, ParametersSetTheirGroupsAndGainMultipliesDownTheTree) {
   EXPECT_EQ(db, -80.0f);
   EXPECT_FALSE(AudioMixer::SetFloat("MasterVolume", 0.0f));
   EXPECT_EQ(log.errors.size(), 1u);
-  AudioMixer::Reset();
 }
 
 TEST(LowPassFilterTest, AttenuatesAHighToneAndPassesALowOne) {
@@ -156,7 +152,6 @@ TEST_F(AudioTest, DelayedPlayRunsOnRealTime) {
   EXPECT_TRUE(source->IsPlaying());
   source->Stop();
   EXPECT_FALSE(source->IsPlaying());
-  Time::SetTimeScale(1.0f);
 }
 
 TEST_F(AudioTest, AMissingClipIsLoggedAndSilent) {
@@ -183,7 +178,6 @@ TEST_F(AudioTest, SourceGainFollowsTheMixer) {
 
 TEST(HapticsTest, PulsesAreCountedByType) {
   LogCapture log;
-  Haptics::Reset();
   Haptics::Pulse(HapticType::MediumImpact);
   Haptics::Pulse(5);
   Haptics::Pulse(HapticType::Failure);
@@ -192,5 +186,4 @@ TEST(HapticsTest, PulsesAreCountedByType) {
   EXPECT_EQ(Haptics::Count(HapticType::Failure), 1);
   EXPECT_EQ(Haptics::Total(), 3);
   EXPECT_EQ(log.errors.size(), 1u);
-  Haptics::Reset();
 }

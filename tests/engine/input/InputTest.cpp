@@ -15,10 +15,7 @@ using namespace engine;
 
 namespace {
 
-struct InputTest : ::testing::Test {
-  void SetUp() override { Input::Reset(); }
-  void TearDown() override { Input::Reset(); }
-};
+using InputTest = ::testing::Test;
 
 TEST_F(InputTest, APressAndReleaseInOneFrameBothCount) {
   Input::QueuePointerDown({100, 200});

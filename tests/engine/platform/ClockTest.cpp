@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PlatformTestSupport.h"
+
 namespace engine {
 namespace {
 
@@ -31,16 +33,11 @@ TEST_F(ClockTest, OverrideFixesNow) {
 }
 
 TEST_F(ClockTest, LocalTextCarriesTheZoneOffset) {
-  const std::string previous = std::getenv("TZ") ? std::getenv("TZ") : "";
-  setenv("TZ", "XST-2", 1);
-  tzset();
+  test::ScopedEnv zone("TZ", "XST-2");
   EXPECT_EQ(Clock::ToLocalIso(Utc(MAY_FIRST)), "2024-05-01T13:45:12+02:00");
-  setenv("TZ", "YST5", 1);
-  tzset();
+  zone.Apply("YST5");
   EXPECT_EQ(Clock::ToLocalIso(Utc(MAY_FIRST)), "2024-05-01T06:45:12-05:00");
   EXPECT_EQ(Clock::ParseIso("2024-05-01T06:45:12"), Utc(MAY_FIRST));
-  previous.empty() ? unsetenv("TZ") : setenv("TZ", previous.c_str(), 1);
-  tzset();
 }
 
 TEST_F(ClockTest, ParsesIsoForms) {

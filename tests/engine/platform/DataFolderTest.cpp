@@ -36,31 +36,17 @@ class DataFolderTest : public ::testing::Test {
   }
 };
 
-// Restores an environment variable when the test ends.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name(name) {
-    if (const char* old = std::getenv(name)) previous = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-
- private:
-  const char* name;
-  std::optional<std::string> previous;
-};
-
 TEST(DataFolderDefault, FollowsXdgDataHomeThenHome) {
-  ScopedEnv home("HOME", "/home/player");
+  test::ScopedEnv home("HOME", "/home/player");
   {
-    ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+    test::ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
     EXPECT_EQ(DataFolder::DefaultPath(), fs::path("/xdg/data/tumblestrike"));
   }
   for (const char* unusable : {"", "relative/data"}) {
-    ScopedEnv xdg("XDG_DATA_HOME", unusable);
+    test::ScopedEnv xdg("XDG_DATA_HOME", unusable);
     EXPECT_EQ(DataFolder::DefaultPath(), fs::path("/home/player/.local/share/tumblestrike"));
   }
-  ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+  test::ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   EXPECT_EQ(DataFolder::DefaultPath(), fs::path("/home/player/.local/share/tumblestrike"));
 }
 

@@ -10,15 +10,8 @@ namespace {
 
 class DeviceTest : public ::testing::Test {
  protected:
-  DeviceTest() {
-    RunConfig::Clear();
-    Device::SetRecordUrlsOnly(true);
-    Device::ClearRecordedUrls();
-  }
-  ~DeviceTest() override {
-    RunConfig::Clear();
-    Device::SetLanguageOverride(std::nullopt);
-  }
+  DeviceTest() { Device::SetRecordUrlsOnly(true); }
+  ~DeviceTest() override { Device::SetLanguageOverride(std::nullopt); }
   test::LogCapture log;
 };
 
@@ -53,7 +46,6 @@ TEST_F(DeviceTest, ReachableUnlessTurnedOff) {
   EXPECT_TRUE(Device::IsInternetReachable());
   Device::SetInternetReachable(false);
   EXPECT_FALSE(Device::IsInternetReachable());
-  RunConfig::Clear();
   RunConfig::LoadFile("absent.ini");
   RunConfig::Set("net.reachable", "false");
   EXPECT_FALSE(Device::IsInternetReachable());

@@ -11,11 +11,7 @@
 namespace engine {
 namespace {
 
-class MainThreadQueueTest : public ::testing::Test {
- protected:
-  MainThreadQueueTest() { MainThreadQueue::Clear(); }
-  ~MainThreadQueueTest() override { MainThreadQueue::Clear(); }
-};
+using MainThreadQueueTest = ::testing::Test;
 
 TEST_F(MainThreadQueueTest, TasksFromManyThreadsRunOnTheDrainingThread) {
   const auto mainThread = std::this_thread::get_id();

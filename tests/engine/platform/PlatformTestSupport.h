@@ -3,10 +3,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,6 +72,27 @@ class LogCapture {
   static void Collect(LogLevel level, std::string_view line, void* self) {
     static_cast<LogCapture*>(self)->lines.emplace_back(level, std::string(line));
   }
+};
+
+// An environment variable set for one scope and put back when it ends, even when an assertion fails.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    Apply(value);
+  }
+  ~ScopedEnv() { Apply(previous_ ? previous_->c_str() : nullptr); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  void Apply(const char* value) {
+    value ? setenv(name_, value, 1) : unsetenv(name_);
+    if (std::string_view(name_) == "TZ") tzset();
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
 };
 
 inline std::string ReadText(const std::filesystem::path& file) {

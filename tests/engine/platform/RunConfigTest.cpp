@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "engine/EngineContext.h"
 
 namespace engine {
 namespace {
 
 class RunConfigTest : public ::testing::Test {
  protected:
-  RunConfigTest() { RunConfig::Clear(); }
-  ~RunConfigTest() override { RunConfig::Clear(); }
   test::TempDataFolder folder;
 };
 
@@ -43,8 +42,6 @@ TEST_F(RunConfigTest, SetBeatsFileBeatsDefault) {
 
   RunConfig::LoadFile("absent.ini");
   EXPECT_EQ(RunConfig::Get("ads.fill"), "1");
-  RunConfig::Clear();
-  EXPECT_EQ(RunConfig::Get("ui.safe_top", "d"), "d");
 }
 
 TEST_F(RunConfigTest, CommandLineItems) {
@@ -103,7 +100,7 @@ constexpr SettingCase SETTING_CASES[] = {
 
 TEST_F(RunConfigTest, CommandLineNamesUnknownKeysAndDropsValuesOfTheWrongKind) {
   for (const SettingCase& c : SETTING_CASES) {
-    RunConfig::Clear();
+    EngineContext fresh;  // each case starts from no settings
     RunConfig::RegisterDefault(c.key, "default");
     test::LogCapture log;
     // The key's case is the user's; the check is not.
@@ -123,7 +120,8 @@ TEST_F(RunConfigTest, CommandLineNamesUnknownKeysAndDropsValuesOfTheWrongKind) {
 
 TEST_F(RunConfigTest, FileNamesUnknownKeysAndDropsValuesOfTheWrongKind) {
   for (const SettingCase& c : SETTING_CASES) {
-    RunConfig::Clear();
+    EngineContext fresh;  // each case starts from no settings
+    DataFolder::SetPath(folder.path);
     RunConfig::RegisterDefault(c.key, "default");
     const std::string key = c.key;
     const size_t dot = key.find('.');

@@ -62,13 +62,11 @@ TEST_F(CameraTest, MainIsTheFirstActiveScreenCameraAndThePointerGoesThroughIt) {
   EXPECT_EQ(Camera::Main(), second);
 
   first->Object().SetActive(true);
-  Input::Reset();
   Input::QueuePointerDown({1080, 1920});
   Input::BeginFrame();
   const Vec2 w = Input::PointerWorldPosition();
   EXPECT_NEAR(w.x, 5.0f * 1080.0f / 1920.0f, 1e-4f);
   EXPECT_NEAR(w.y, -5.0f, 1e-4f);
-  Input::Reset();
 }
 
 TEST_F(CameraTest, AZeroSizeNeverGivesNaN) {

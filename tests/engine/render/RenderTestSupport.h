@@ -20,8 +20,6 @@ struct Rgba {
 class RenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Time::Reset();
-    engine::SceneManager::Reset();
     ASSERT_TRUE(engine::Graphics::Init(true, 540, 960, "test"));
     scene = std::make_unique<engine::Scene>();
     loop = std::make_unique<engine::FrameLoop>(*scene);

@@ -37,13 +37,9 @@ class Recorder : public engine::Component {
   std::string name_;
 };
 
-// A fresh scene and clock per test, stepping frames of a fixed length.
+// A scene stepping frames of a fixed length; the clock is the test's own (a fresh engine context).
 class SceneFixture {
  public:
-  SceneFixture() {
-    engine::Time::Reset();
-    engine::SceneManager::Reset();
-  }
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) loop.RunFrame(dt);
   }

@@ -120,7 +120,6 @@ TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
   Step(1);
   EXPECT_FLOAT_EQ(scaled, 0.0f);
   EXPECT_NEAR(real, 0.5f, 1e-5f);
-  Time::SetTimeScale(1.0f);
 }
 
 TEST_F(TweenTest, PingPongLoopsRunBackAndEndAtTheStartValue) {

@@ -18,7 +18,7 @@ namespace {
 // fit), a radial and a horizontal fill, a button and a row laid out by a group.
 struct ScreenshotTest : enginetest::UiFixture, ::testing::Test {
   ScreenshotTest() {
-    UiScreen::ClearSizeOverride();
+    UiScreen::SetSizeOverride(540, 960);
     Graphics::Init(true, 540, 960, "test");
   }
   ~ScreenshotTest() override { Graphics::Shutdown(); }

@@ -15,14 +15,10 @@ namespace enginetest {
 // the pointer position (540, 960) and interface y runs up.
 struct UiFixture : SceneFixture {
   UiFixture() {
-    engine::Input::Reset();
     engine::UiScreen::SetSizeOverride(1080, 1920);
     loop.sampleInput = [] { engine::Input::BeginFrame(); };
   }
-  ~UiFixture() {
-    engine::UiScreen::ClearSizeOverride();
-    engine::Input::Reset();
-  }
+  ~UiFixture() {}
 
   engine::GameObject* MakeCanvas(int sortingOrder = 0, const char* name = "Canvas") {
     engine::GameObject* o = scene.CreateObject(name);

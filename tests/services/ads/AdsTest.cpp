@@ -20,7 +20,6 @@ class Ads : public ServicesFixture {
  protected:
   Ads() {
     engine::RunConfig::Set("ads.delay_s", "0");
-    AnalyticsRecorder::Clear();
     RODO::OnRodoAccepted = {};
     GameActions::sendRestartEvent = {};
   }
@@ -30,7 +29,7 @@ class Ads : public ServicesFixture {
   }
 
   AdsController& Front() {
-    if (!front) front = AdsController::instance();
+    if (!front) front = AdsController::Instance();
     return *front;
   }
   AppLovinAdsController& Adapter() { return *Front().Object().GetComponent<AppLovinAdsController>(); }
@@ -71,7 +70,7 @@ TEST_F(Ads, InitialisationPassesKeyAndConsentThenKeepsOneOfEachLoaded) {
   EXPECT_TRUE(Adapter().AdsInitialized());
   EXPECT_TRUE(Front().InterstitialAdLoaded());
   EXPECT_TRUE(Front().RewardedAdLoaded());
-  EXPECT_TRUE(UserPreferences::instance()->playerData.RODOAccepted);
+  EXPECT_TRUE(UserPreferences::Instance()->playerData.RODOAccepted);
   EXPECT_EQ(AdMediationService::BannersCreated(), 1);
   Adapter().InitializeAds();
   Settle();
@@ -161,7 +160,7 @@ TEST_F(Ads, RewardsAreReportedUnderTheLatestAllowedContext) {
   Front().ShowRewardedAd("skip_level");
   Frames(1);
   ASSERT_TRUE(AdMediationService::IsAdShowing());
-  Globals::instance()->AllowAds(false);
+  Globals::Instance()->AllowAds(false);
   Front().ShowRewardedAd("chest_open");
   EXPECT_EQ(Front().lastRewardedAdContext, "skip_level");
   AdMediationService::CloseShownAd();
@@ -229,9 +228,9 @@ TEST_F(Ads, BannerShowsOnceAndItsReloadsRelayOnTheNextFrameOnly) {
   EXPECT_EQ(reloads, 2) << "a hidden banner's reloads are not announced";
   // Switching advertising off still hides the banner.
   Front().ShowBannerAd();
-  Globals::instance();
+  Globals::Instance();
   Globals::services.dismissBannerAd = [this] { Front().DissmisBannerAd(); };
-  Globals::instance()->AllowAds(false);
+  Globals::Instance()->AllowAds(false);
   EXPECT_FALSE(AdMediationService::IsBannerShowing());
   Globals::services.dismissBannerAd = nullptr;
 }
@@ -284,7 +283,7 @@ TEST_F(Ads, SimulatedNetworkSettingsOutOfRangeAreReportedAndTheDefaultsUsed) {
 
 TEST_F(Ads, ShowRequestsWhileAdvertisingIsOffDoNothing) {
   StartAds();
-  Globals::instance()->AllowAds(false);
+  Globals::Instance()->AllowAds(false);
   Front().ShowInterstitialAd();
   Front().ShowRewardedAd("extra_money");
   Front().ShowBannerAd();

@@ -18,11 +18,7 @@ using engine::OrderedJson;
 
 class Analytics : public ::testing::Test {
  protected:
-  Analytics() {
-    engine::KeyValueSettings::Reload();
-    AnalyticsRecorder::Clear();
-    SocialAppEvents::ResetForTests();
-  }
+  Analytics() { engine::KeyValueSettings::Reload(); }
 
   std::vector<std::string> Lines() const {
     std::istringstream file(engine::test::ReadText(folder.path / AnalyticsRecorder::FILE_NAME));
@@ -94,8 +90,8 @@ TEST_F(Analytics, AdRevenueIsAPurchaseWithItsSixParametersInOrder) {
   auto* social = world.scene.CreateObject("Social")->AddComponent<FacebookAnalyticsController>();
   world.Frames(1);
   EXPECT_TRUE(front->_app);
-  EXPECT_EQ(FirebaseController::Instance.Get(), front);
-  FirebaseController::Instance->AdRevenueEvent("unit-1", "USD", "SimNet", 0.25, "level_finish", "PL");
+  EXPECT_EQ(FirebaseController::Instance(), front);
+  FirebaseController::Instance()->AdRevenueEvent("unit-1", "USD", "SimNet", 0.25, "level_finish", "PL");
   EXPECT_EQ(
       AnalyticsRecorder::Entries().back().event->dump(),
       R"({"service":"mobile_analytics","event":"purchase","parameters":{"adUnitIdentifier":"unit-1",)"

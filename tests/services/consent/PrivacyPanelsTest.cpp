@@ -23,7 +23,7 @@ class PrivacyPanels : public ServicesFixture {
   PrivacyPanels() {
     RODO::OnRodoAccepted = {};
     Globals::services.reconfigureAds = [this](bool consent) { reconfigured.push_back(consent); };
-    preferences = UserPreferences::instance();
+    preferences = UserPreferences::Instance();
     preferences->playerData.RODOAccepted = true;
   }
   ~PrivacyPanels() override {
@@ -75,7 +75,7 @@ TEST_F(PrivacyPanels, TheInformationPanelSwallowsBackAndWaitsForItsFadeIn) {
   EXPECT_FALSE(engine::CanvasGroup::InteractableAt(panel->Object()));
   Frames(30);
   EXPECT_TRUE(engine::CanvasGroup::InteractableAt(panel->Object()));
-  BackManager::instance()->InvokeBackAction();
+  BackManager::Instance()->InvokeBackAction();
   Frames(30);
   EXPECT_NE(InfoPanel(), nullptr);
   EXPECT_TRUE(panel->Object().IsKept()) << "it stays across scene changes until agreed to";
@@ -85,7 +85,7 @@ TEST_F(PrivacyPanels, EachLinkOfTheInformationPanelOpensItsOwnAddress) {
   engine::Instantiate(RODO::INFO_PANEL);
   InfoPanel()->OpenTermsOfService();
   InfoPanel()->OpenPrivacyPolicy();
-  const Globals* globals = Globals::instance();
+  const Globals* globals = Globals::Instance();
   ASSERT_NE(globals->termsLink, globals->privacyPolicyLink);
   EXPECT_EQ(engine::Device::RecordedUrls(),
             (std::vector<std::string>{globals->termsLink, globals->privacyPolicyLink}));
