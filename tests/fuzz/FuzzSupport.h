@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/RunConfig.h"
@@ -19,21 +20,15 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// A silent run in a data folder of its own, with no window, sound or network.
-inline const std::filesystem::path& Setup() {
+// The run's data folder, made once and removed at exit. Saves sync to disk: in memory they cost nothing.
+inline const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::Log::SetQuiet(true);
-    engine::RunConfig::Set("net.reachable", "false");
-    // Saves sync to disk: in memory they cost nothing.
     std::error_code ec;
     const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                                     : std::filesystem::temp_directory_path();
     auto path = base / ("ts-fuzz-" + std::to_string(::getpid()));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
-    engine::DataFolder::SetPath(path);
     return path;
   }();
   static const bool cleanup = std::atexit([] {
@@ -44,10 +39,35 @@ inline const std::filesystem::path& Setup() {
   return folder;
 }
 
+// Silent, with no window, sound or network, in the run's data folder: applied to the current context.
+inline void Configure() {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Log::SetQuiet(true);
+  engine::RunConfig::Set("net.reachable", "false");
+  engine::DataFolder::SetPath(Folder());
+}
+
+// For targets whose inputs only read: one context for the whole run.
+inline const std::filesystem::path& Setup() {
+  static const bool configured = (Configure(), true);
+  (void)configured;
+  return Folder();
+}
+
+// For targets whose inputs leave engine state behind (scenes, input, time): a context of its own.
+class FreshRun {
+ public:
+  FreshRun() { Configure(); }
+
+ private:
+  engine::EngineContext context_;
+};
+
 // Every file an input left behind (damaged copies kept aside), so the next input starts clean.
 inline void ClearDataFolder() {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(Setup(), ec))
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec))
     std::filesystem::remove_all(entry.path(), ec);
 }
 

@@ -5,10 +5,9 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Setup();
+  fuzz::FreshRun run;
   engine::InputScript script;
   if (!script.Parse(std::string(fuzz::Bytes(data, size)), "fuzz.txt")) return 0;
   for (long long frame = 0; frame < 64 && !script.Finished(); ++frame) script.Feed(frame);
-  engine::Input::Reset();
   return 0;
 }

@@ -5,11 +5,10 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Template.h"
-#include "engine/platform/Time.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsRegistration.h"
+#include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -22,19 +21,17 @@ void RegisterEverything() {
   RegisterSkinsComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
+  RegisterAnalyticsComponents(registry);
   engine::InstallDataLayer();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Setup();
-  static const bool registered = (RegisterEverything(), true);
-  (void)registered;
+  fuzz::FreshRun run;
+  RegisterEverything();
   auto t = engine::Template::Parse("Fuzz", "Fuzz.json", fuzz::Bytes(data, size));
   if (!t) return 0;
-  engine::Time::Reset();
-  engine::SceneManager::Reset();
   {
     engine::Scene scene;
     if (t->IsScene())
