@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "app/LevelRequest.h"
-#include "core/CoreRegistration.h"
 #include "core/boot/LoadingCanvasController.h"
 #include "core/boot/LoadingSceneController.h"
 #include "core/levels/GameProgress.h"
@@ -21,14 +21,10 @@
 #include "engine/ui/SimplePanel.h"
 #include "engine/ui/Text.h"
 #include "meta/skins/SkinsManager.h"
-#include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsController.h"
-#include "services/ads/AdsRegistration.h"
 #include "services/ads/AppLovinAdsController.h"
-#include "services/analytics/AnalyticsRegistration.h"
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/YandexAnalyticsController.h"
-#include "services/consent/ConsentRegistration.h"
 #include "services/consent/UserConsentManager.h"
 
 namespace Game {
@@ -86,12 +82,7 @@ class GameRoomPlaceholder : public engine::Component {
 
 void RegisterComponents() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-  engine::RegisterEngineComponents(registry);
-  RegisterCoreComponents(registry);
-  RegisterSkinsComponents(registry);
-  RegisterConsentComponents(registry);
-  RegisterAdsComponents(registry);
-  RegisterAnalyticsComponents(registry);
+  RegisterGameComponents(registry);
   registry.Register<MainMenuPlaceholder>("MainMenuPlaceholder");
   registry.Register<GameRoomPlaceholder>("GameRoomPlaceholder");
 }

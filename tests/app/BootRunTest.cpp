@@ -153,6 +153,7 @@ TEST_F(BootRun, PlayOptionEndsTheBootInTheAskedLevel) {
 
 }  // namespace
 
+#include "app/GameRegistration.h"
 #include "core/CoreRegistration.h"
 #include "core/boot/BackManager.h"
 #include "core/boot/LoadingSceneController.h"
@@ -192,12 +193,7 @@ class BootScene : public ::testing::Test {
     Globals::ResetSwitchesForTests();
     AdsController::ResetEventsForTests();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterEngineComponents(registry);
-    RegisterCoreComponents(registry);
-    RegisterSkinsComponents(registry);
-    RegisterConsentComponents(registry);
-    RegisterAdsComponents(registry);
-    RegisterAnalyticsComponents(registry);
+    RegisterGameComponents(registry);
     registry.Register<SceneStandIn>("MainMenuPlaceholder");
     registry.Register<SceneStandIn>("GameRoomPlaceholder");
     engine::InstallDataLayer();

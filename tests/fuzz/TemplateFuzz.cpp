@@ -1,27 +1,17 @@
 // Template and scene files built with every component type the game registers.
 #include <cstdint>
 
-#include "core/CoreRegistration.h"
+#include "app/GameRegistration.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/Template.h"
 #include "engine/scene/Scene.h"
-#include "meta/skins/SkinsRegistration.h"
-#include "services/ads/AdsRegistration.h"
-#include "services/analytics/AnalyticsRegistration.h"
-#include "services/consent/ConsentRegistration.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
 
 void RegisterEverything() {
-  engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-  engine::RegisterEngineComponents(registry);
-  RegisterCoreComponents(registry);
-  RegisterSkinsComponents(registry);
-  RegisterConsentComponents(registry);
-  RegisterAdsComponents(registry);
-  RegisterAnalyticsComponents(registry);
+  RegisterGameComponents(engine::ComponentRegistry::Instance());
   engine::InstallDataLayer();
 }
 
