@@ -342,11 +342,8 @@ void Rigidbody2D::WritePose(std::uint64_t stamp) {
   }
   if (!body_->IsAwake() && !parentMoved) return;
   const b2Transform& xf = body_->GetTransform();
-  Transform& t = GetTransform();
-  // Bodies move in the plane; the object keeps its depth.
-  const float z = Object().Parent() ? t.Position().z : t.LocalPosition().z;
-  t.SetWorldPoseFromPhysics(Vec3(xf.p.x, xf.p.y, z),
-                            RotationFromCosSin(xf.q.c, xf.q.s, residual_, hasResidual_));
+  GetTransform().SetWorldPoseFromPhysics(Vec2(xf.p.x, xf.p.y),
+                                         RotationFromCosSin(xf.q.c, xf.q.s, residual_, hasResidual_));
   wroteLastStamp_ = true;
 }
 
