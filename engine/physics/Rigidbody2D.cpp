@@ -340,8 +340,13 @@ void Rigidbody2D::WritePose(std::uint64_t stamp) {
       parentMoved = parent->wroteLastStamp_;
     }
   }
-  if (!body_->IsAwake() && !parentMoved) return;
   const b2Transform& xf = body_->GetTransform();
+  // A sleeping body stands still, except in the step it fell asleep in.
+  if (!body_->IsAwake() && !parentMoved && writtenPosition_ == FromB2(xf.p) &&
+      writtenTurn_ == Vec2{xf.q.c, xf.q.s})
+    return;
+  writtenPosition_ = FromB2(xf.p);
+  writtenTurn_ = {xf.q.c, xf.q.s};
   GetTransform().SetWorldPoseFromPhysics(Vec2(xf.p.x, xf.p.y),
                                          RotationFromCosSin(xf.q.c, xf.q.s, residual_, hasResidual_));
   wroteLastStamp_ = true;
