@@ -160,8 +160,9 @@ void ContactTracker::Forget(const Collider2D* collider) {
 void ContactTracker::DeliverSide(const Record& record, bool sideA) {
   const Ref<Collider2D>& selfRef = sideA ? record.a : record.b;
   const Ref<Collider2D>& otherRef = sideA ? record.b : record.a;
-  Collider2D* self = selfRef.Get();
-  if (!self || !otherRef) return;
+  Collider2D* own = selfRef.Get();
+  Collider2D* other = otherRef.Get();
+  if (!own || !other) return;
 
   // The record's normal and velocity are a's; the receiver wants them from the other toward itself.
   Contact2D contact;
@@ -173,24 +174,28 @@ void ContactTracker::DeliverSide(const Record& record, bool sideA) {
   }
   contact.normal = record.normal * sign;
   contact.relativeVelocity = sideA ? record.relativeVelocity : -record.relativeVelocity;
+  contact.collider = own;
+  contact.otherCollider = other;
+  contact.rigidbody = own->AttachedRigidbody();
+  contact.otherRigidbody = other->AttachedRigidbody();
 
-  ObjectRef receivers[2] = {self->Object().Handle(), {}};
-  if (Rigidbody2D* body = self->AttachedRigidbody(); body && &body->Object() != &self->Object())
-    receivers[1] = body->Object().Handle();
+  GameObject* receivers[2] = {&own->Object(), nullptr};
+  if (contact.rigidbody && &contact.rigidbody->Object() != receivers[0])
+    receivers[1] = &contact.rigidbody->Object();
+  const ObjectRef receiverRefs[2] = {receivers[0]->Handle(),
+                                     receivers[1] ? receivers[1]->Handle() : ObjectRef()};
 
-  for (const ObjectRef& receiver : receivers) {
-    GameObject* object = nullptr;
-    Collider2D* own = nullptr;
-    Collider2D* other = nullptr;
-    std::uint64_t seen = teardowns_ - 1;
+  // A handler may free objects at once; only then is everything looked up again.
+  std::uint64_t seen = teardowns_;
+  for (int r = 0; r < 2 && receivers[r]; ++r) {
+    GameObject* object = receivers[r];
     for (std::size_t i = 0;; ++i) {
-      // A handler may free objects at once; only then is everything looked up again.
       if (seen != teardowns_) {
         seen = teardowns_;
-        object = receiver.Get();
+        object = receiverRefs[r].Get();
         own = selfRef.Get();
         other = otherRef.Get();
-        if (!object || !own || !other) break;
+        if (!object || !own || !other) return;
         contact.collider = own;
         contact.otherCollider = other;
         contact.rigidbody = own->AttachedRigidbody();

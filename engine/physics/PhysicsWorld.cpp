@@ -114,10 +114,10 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::SyncBeforeStep() {
   for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncFromTransform();
-  // Rebuilding may unwatch the collider: walk a copy.
-  std::vector<Collider2D*> watched = watched_;
-  for (Collider2D* collider : watched)
-    if (std::find(watched_.begin(), watched_.end(), collider) != watched_.end()) collider->CheckMoved();
+  // Rebuilding unwatches a collider and watches it again at the end: walk a copy.
+  watchedScratch_.assign(watched_.begin(), watched_.end());
+  for (Collider2D* collider : watchedScratch_)
+    if (collider->watched_) collider->CheckMoved();
 }
 
 void PhysicsWorld::CreatePendingJoints() {

@@ -116,14 +116,14 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<WorldListeners> listeners_;
   b2Body* ground_ = nullptr;
   b2Body* dyingBody_ = nullptr;
-  std::vector<Rigidbody2D*> bodies_;  // creation order
-  std::vector<Collider2D*> watched_;  // colliders whose pose is not their body's object's
+  std::vector<Rigidbody2D*> bodies_;         // creation order
+  std::vector<Collider2D*> watched_;         // colliders whose pose is not their body's object's
+  std::vector<Collider2D*> watchedScratch_;  // kept so the walk before each step allocates nothing
   std::vector<Ref<Joint2D>> pendingJoints_;
   std::vector<Effector2D*> effectors_;
   std::uint64_t stepCount_ = 0;
-  std::uint64_t bodyTopology_ = 1;
-  int breakableJoints_ = 0;  // joints with a finite break force; none means no check after the step  //
-                             // raised whenever a body is made or removed
+  std::uint64_t bodyTopology_ = 1;  // raised whenever a body is made or removed
+  int breakableJoints_ = 0;         // joints with a finite break force; none means no check after the step
 };
 
 }  // namespace engine

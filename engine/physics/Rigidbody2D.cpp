@@ -340,13 +340,15 @@ void Rigidbody2D::WritePose(std::uint64_t stamp) {
       parentMoved = parent->wroteLastStamp_;
     }
   }
-  if (!body_->IsAwake() && !parentMoved) return;
   const b2Transform& xf = body_->GetTransform();
-  Transform& t = GetTransform();
-  // Bodies move in the plane; the object keeps its depth.
-  const float z = Object().Parent() ? t.Position().z : t.LocalPosition().z;
-  t.SetWorldPoseFromPhysics(Vec3(xf.p.x, xf.p.y, z),
-                            RotationFromCosSin(xf.q.c, xf.q.s, residual_, hasResidual_));
+  // A sleeping body stands still, except in the step it fell asleep in.
+  if (!body_->IsAwake() && !parentMoved && writtenPosition_ == FromB2(xf.p) &&
+      writtenTurn_ == Vec2{xf.q.c, xf.q.s})
+    return;
+  writtenPosition_ = FromB2(xf.p);
+  writtenTurn_ = {xf.q.c, xf.q.s};
+  GetTransform().SetWorldPoseFromPhysics(Vec2(xf.p.x, xf.p.y),
+                                         RotationFromCosSin(xf.q.c, xf.q.s, residual_, hasResidual_));
   wroteLastStamp_ = true;
 }
 

@@ -105,7 +105,9 @@ class Rigidbody2D : public Component {
   std::uint64_t syncedEpoch_ = 0;
   std::uint64_t writtenStamp_ = 0;
   bool wroteLastStamp_ = false;
-  Quat residual_;  // rotation about x and y that the 2D body leaves alone
+  Vec2 writtenPosition_{NAN, NAN};  // the body pose last written to the object
+  Vec2 writtenTurn_{NAN, NAN};      // cosine and sine
+  Quat residual_;                   // rotation about x and y that the 2D body leaves alone
   bool hasResidual_ = false;
   Rigidbody2D* ancestor_ = nullptr;
   std::uint64_t ancestorTopology_ = 0;

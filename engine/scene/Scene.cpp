@@ -217,6 +217,7 @@ void Scene::TearDownComponent(Component& c) {
   c.removed_ = true;
   Guarded(c, "OnRemoved", [&] { c.OnRemoved(); });
   components_[c.sceneIndex_] = nullptr;
+  componentHoles_ = true;
   detail::UnregisterComponent(c.key_);
   auto& list = c.owner_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
@@ -225,6 +226,7 @@ void Scene::TearDownComponent(Component& c) {
 
 void Scene::FreeObject(GameObject& o) {
   for (auto& c : o.components_) components_[c->sceneIndex_] = nullptr;
+  componentHoles_ = componentHoles_ || !o.components_.empty();
   std::size_t index = o.storeIndex_;
   if (index >= objects_.size() || objects_[index].get() != &o) return;
   std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
@@ -268,6 +270,9 @@ void Scene::FlushDestroyed() {
     });
     if (!roots.empty()) TearDownObjects(roots);
   }
+  // Most frames free nothing: the list is only closed up after something left it.
+  if (!componentHoles_) return;
+  componentHoles_ = false;
   std::erase(components_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->sceneIndex_ = i;
 }

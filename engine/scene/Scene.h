@@ -136,6 +136,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
+  bool componentHoles_ = false;         // some entries of components_ are null
   std::vector<SlotKey> pendingStarts_;
   std::vector<ObjectRef> markedObjects_;
   std::vector<Ref<Component>> markedComponents_;

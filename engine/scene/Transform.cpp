@@ -72,8 +72,25 @@ const Affine& Transform::World() const {
     Transform* parent = Parent();
     world_ = parent ? parent->World() * local : local;
     worldDirty_ = false;
+    inverseValid_ = false;
   }
   return world_;
+}
+
+const Affine& Transform::WorldInverse() const {
+  const Affine& world = World();
+  if (!inverseValid_) {
+    worldInverse_ = world.Inverse();
+    inverseValid_ = true;
+  }
+  return worldInverse_;
+}
+
+float Transform::WorldZ() const {
+  if (!worldDirty_) return world_.t.z;
+  // The depth alone, without building this transform's matrix.
+  Transform* parent = Parent();
+  return parent ? parent->World().Point(localPosition_).z : localPosition_.z;
 }
 
 Quat Transform::Rotation() const {
@@ -127,7 +144,7 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::SetWorldPose(Vec3 p, Quat q) {
   Transform* parent = Parent();
   if (parent) {
-    localPosition_ = parent->World().Inverse().Point(p);
+    localPosition_ = parent->WorldInverse().Point(p);
     localRotation_ = (parent->Rotation().Inverse() * q).Normalized();
   } else {
     localPosition_ = p;
@@ -137,7 +154,7 @@ void Transform::SetWorldPose(Vec3 p, Quat q) {
 
 void Transform::SetPosition(Vec3 p) {
   Transform* parent = Parent();
-  localPosition_ = parent ? parent->World().Inverse().Point(p) : p;
+  localPosition_ = parent ? parent->WorldInverse().Point(p) : p;
   MarkMoved();
 }
 
@@ -158,8 +175,8 @@ void Transform::SetUp(Vec3 up) {
   SetRotation(Quat::AxisAngle({0, 0, 1}, std::atan2(-u.x, u.y) * RAD2DEG));
 }
 
-void Transform::SetWorldPoseFromPhysics(Vec3 p, Quat q) {
-  SetWorldPose(p, q);
+void Transform::SetWorldPoseFromPhysics(Vec2 p, Quat q) {
+  SetWorldPose(Vec3(p, WorldZ()), q);
   DirtySubtree();
 }
 

@@ -55,7 +55,7 @@ class Transform {
   void SetUp(Vec3 up);
 
   Vec3 TransformPoint(Vec3 p) const { return World().Point(p); }
-  Vec3 InverseTransformPoint(Vec3 p) const { return World().Inverse().Point(p); }
+  Vec3 InverseTransformPoint(Vec3 p) const { return WorldInverse().Point(p); }
   Vec3 TransformDirection(Vec3 d) const { return Rotation().Rotate(d); }
   Vec3 InverseTransformDirection(Vec3 d) const { return Rotation().Inverse().Rotate(d); }
   Vec3 TransformVector(Vec3 v) const { return World().Vector(v); }
@@ -64,13 +64,16 @@ class Transform {
   void Rotate(float zDegrees) { SetLocalRotation(localRotation_ * Quat::AxisAngle({0, 0, 1}, zDegrees)); }
 
   const Affine& World() const;
+  // The inverse of World(), kept until this transform or an ancestor changes.
+  const Affine& WorldInverse() const;
 
   // Raised by code that moves the object; physics compares it to re-sync bodies beneath a moved object.
   std::uint64_t ChangeEpoch() const { return changeEpoch_; }
   // The newest change epoch of this transform and its ancestors.
   std::uint64_t ChainChangeEpoch() const;
-  // Physics writes body poses back through here, which does not count as a move by code.
-  void SetWorldPoseFromPhysics(Vec3 p, Quat q);
+  // Physics writes body poses back through here, which does not count as a move by code; the object
+  // keeps its depth.
+  void SetWorldPoseFromPhysics(Vec2 p, Quat q);
 
  private:
   friend class GameObject;
@@ -78,13 +81,16 @@ class Transform {
   void InvalidateWorld();
   void DirtySubtree();
   void SetWorldPose(Vec3 p, Quat q);
+  float WorldZ() const;
 
   GameObject* owner_;
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
   mutable Affine world_;
+  mutable Affine worldInverse_;
   mutable bool worldDirty_ = true;
+  mutable bool inverseValid_ = false;
   std::uint64_t changeEpoch_ = 0;
   static inline std::uint64_t nextEpoch_ = 0;
 };

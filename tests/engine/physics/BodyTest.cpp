@@ -114,6 +114,56 @@ TEST_F(BodyTest, ChildBodiesFollowTheirParentsPose) {
   EXPECT_NEAR(root->GetTransform().EulerAngles().z, 90.0f, 0.05f);
 }
 
+// Sleeping bodies are not written back each step; the object must still stand where its body is.
+TEST_F(BodyTest, ObjectsStandWhereTheirBodiesFellAsleepAndFollowWhenWoken) {
+  Wall("Ground", {0, -0.5f}, {20, 1});
+  std::vector<GameObject*> crates;
+  for (int i = 0; i < 3; ++i) crates.push_back(Crate("Crate", {0.3f * i, 0.55f + 1.05f * i}));
+  auto asleep = [&] {
+    for (GameObject* c : crates)
+      if (c->GetComponent<Rigidbody2D>()->IsAwake()) return false;
+    return true;
+  };
+  for (int i = 0; i < 1000 && !asleep(); ++i) Step();
+  ASSERT_TRUE(asleep());
+  auto expectAtBody = [](GameObject* c) {
+    auto* body = c->GetComponent<Rigidbody2D>();
+    EXPECT_EQ(c->GetTransform().Position().XY(), body->Position());
+    EXPECT_NEAR(c->GetTransform().EulerAngles().z, Repeat(body->Rotation(), 360.0f), 1e-3f);
+  };
+  for (GameObject* c : crates) expectAtBody(c);
+
+  crates[2]->GetComponent<Rigidbody2D>()->AddForce({3, 0}, ForceMode2D::Impulse);
+  Step(5);
+  EXPECT_GT(crates[2]->GetTransform().Position().x, 0.6f + 0.2f);
+  for (GameObject* c : crates) expectAtBody(c);
+}
+
+// Bones of a rig: bodies on children of an object that only code moves.
+TEST_F(BodyTest, BodiesUnderAParentMovedByCodeFollowItAndKeepItsDepth) {
+  world.SetGravity({0, 0});
+  GameObject* rig = scene.CreateObject("Rig");
+  rig->GetTransform().SetPosition({0, 0, 3});
+  GameObject* bone = scene.CreateObject("Bone", rig);
+  bone->GetTransform().SetLocalPosition({1, 0, 0});
+  auto* body = bone->AddComponent<Rigidbody2D>();
+  bone->AddComponent<BoxCollider2D>();
+  body->SetVelocity({1, 0});
+  Step(10);
+  Transform& t = bone->GetTransform();
+  EXPECT_NEAR(t.Position().x, 1.2f, 1e-4f);
+  EXPECT_FLOAT_EQ(t.Position().z, 3.0f);
+
+  rig->GetTransform().SetPosition({10, 0, 5});
+  Step(10);
+  // Carried along by the parent, then 0.2 m further on its own.
+  EXPECT_NEAR(body->Position().x, 11.4f, 1e-3f);
+  EXPECT_NEAR(t.Position().x, 11.4f, 1e-3f);
+  EXPECT_NEAR(t.LocalPosition().x, 1.4f, 1e-3f);
+  EXPECT_FLOAT_EQ(t.Position().z, 5.0f);
+  EXPECT_NEAR(rig->GetTransform().InverseTransformPoint(t.Position()).x, 1.4f, 1e-3f);
+}
+
 TEST_F(BodyTest, RemovingABodyHandsItsCollidersOnAndSimulatedFreezes) {
   GameObject* root = Crate("Root", {0, 3});
   GameObject* child = scene.CreateObject("Child", root);
