@@ -16,6 +16,7 @@
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/enemies/Ragdoll2D.h"
 #include "gameplay/enemies/RagdollBone.h"
+#include "gameplay/enemies/WoundsManager.h"
 
 namespace enemiestest {
 
