@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SimplePanel.h"
 #include "engine/ui/Text.h"
+#include "gameplay/props/PropsRegistration.h"
 #include "meta/skins/SkinsManager.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsController.h"
@@ -88,6 +89,7 @@ void RegisterComponents() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
   engine::RegisterEngineComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterPropsComponents(registry);
   RegisterSkinsComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
