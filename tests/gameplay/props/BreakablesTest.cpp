@@ -33,7 +33,8 @@ TEST_F(Breakables, ABoxBreaksOnABulletOrAKnockAtItsThresholdAndRaisesItsEventOnc
     HubTally destroyed(GameActions::OnBoxDestroyed);
     engine::GameObject* box = Prop("DestructibleBox");
     auto* behaviour = box->GetComponent<DestructibleBox>();
-    if (c.obscured) behaviour->obscureCollisionDestructionLayer = engine::LayerBit(engine::Project::LayerIndex(c.layer));
+    if (c.obscured)
+      behaviour->obscureCollisionDestructionLayer = engine::LayerBit(engine::Project::LayerIndex(c.layer));
     behaviour->EnableDestruction(c.enabled);
     const engine::Contact2D contact = ContactFrom(*box, c.layer, c.speed);
     behaviour->OnContactBegin(contact);
@@ -109,7 +110,8 @@ TEST_F(Breakables, GlassRingsOnBulletsAndHardKnocksAndNeverBreaks) {
     const char* layer;
     float speed;
     bool rings;
-  } cases[] = {{"Default", 4.0f, false}, {"Default", 4.05f, true}, {"Bullet", 0.2f, true}, {"Grenade", 1.0f, false}};
+  } cases[] = {
+      {"Default", 4.0f, false}, {"Default", 4.05f, true}, {"Bullet", 0.2f, true}, {"Grenade", 1.0f, false}};
   engine::GameObject* glass = Prop("BulletproofGlass");
   auto* sound = glass->AddComponent<engine::AudioSource>();
   sound->clip = Ping();

@@ -119,8 +119,7 @@ TEST_F(EffectHelpers, TheEmitterRunsTheOutlineAndJumpsBackToTheFirstOfARepeatedP
   for (int i = 0; i < 400 && reached.size() < 6; ++i) {
     Frames(1);
     const Vec2 last = reached.empty() ? Vec2{0, 0} : reached.back();
-    if (!follower->isMoving && follower->previousPoint != last)
-      reached.push_back(follower->previousPoint);
+    if (!follower->isMoving && follower->previousPoint != last) reached.push_back(follower->previousPoint);
   }
   const std::vector<Vec2> expected = {{1, 0}, {1, 1}, {1, 0}, {1, 1}, {1, 0}, {1, 1}};
   EXPECT_EQ(reached, expected);
@@ -143,8 +142,10 @@ TEST_F(EffectHelpers, ContactsAreRelayedToTheBoundEvents) {
   ASSERT_NE(pad, nullptr);
   auto* invoker = pad->GetComponent<Collision2DInvoker>();
   std::vector<std::string> heard;
-  invoker->OnEnterActions.Connect([&](const engine::Contact2D& c) { heard.push_back("enter " + c.OtherObject().Name()); });
-  invoker->OnExitActions.Connect([&](const engine::Contact2D& c) { heard.push_back("exit " + c.OtherObject().Name()); });
+  invoker->OnEnterActions.Connect(
+      [&](const engine::Contact2D& c) { heard.push_back("enter " + c.OtherObject().Name()); });
+  invoker->OnExitActions.Connect(
+      [&](const engine::Contact2D& c) { heard.push_back("exit " + c.OtherObject().Name()); });
   int stays = 0;
   invoker->OnStayActions.Connect([&](const engine::Contact2D&) { ++stays; });
   engine::GameObject* ball = Body("Ball", {0.0f, 0.6f}, "Default", 0.3f);

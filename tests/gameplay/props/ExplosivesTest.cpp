@@ -76,8 +76,8 @@ TEST_F(Explosives, ContactsSetTheBoxOffOnlyWhenAllowedAndNeverAGrenade) {
     float speed;
     bool setsOff;
   } cases[] = {
-      {true, "Bullet", 0.1f, true},    {true, "Grenade", 50.0f, false}, {true, "Default", 2.99f, false},
-      {true, "Default", 3.0f, true},   {false, "Bullet", 0.1f, false},  {false, "Default", 50.0f, false},
+      {true, "Bullet", 0.1f, true},  {true, "Grenade", 50.0f, false}, {true, "Default", 2.99f, false},
+      {true, "Default", 3.0f, true}, {false, "Bullet", 0.1f, false},  {false, "Default", 50.0f, false},
   };
   for (const auto& c : cases) {
     engine::GameObject* box = Prop("ExplosionBox");
@@ -129,8 +129,9 @@ TEST_F(Explosives, ABallBurstsOnItsFirstTriggerPushingUnitDirectionsAndItsSparks
   engine::GameObject* beyond = Body("Beyond", {0.0f, 3.0f});
   std::vector<Vec2> heard;
   corner->AddComponent<Explodable>()->OnExplosionEvent.Connect([&](Vec2 force) { heard.push_back(force); });
-  Body("Wall", {0.3f, 0.0f}, "Default", 0.1f)->GetComponent<engine::Rigidbody2D>()->SetBodyType(
-      engine::RigidbodyType2D::Static);
+  Body("Wall", {0.3f, 0.0f}, "Default", 0.1f)
+      ->GetComponent<engine::Rigidbody2D>()
+      ->SetBodyType(engine::RigidbodyType2D::Static);
   const float force = ball->GetComponent<CannonBall>()->explosionForce;
   Frames(2);
 
@@ -157,8 +158,11 @@ TEST_F(Explosives, ABallLeavingTheViewFromTheOriginIsRemoved) {
   const struct {
     Vec2 at;
     bool removed;
-  } cases[] = {{{4.9f, 0.0f}, false}, {{5.1f, 0.0f}, true}, {{-5.1f, 0.0f}, true},
-               {{0.0f, 5.0f / aspect - 0.1f}, false}, {{0.0f, 5.0f / aspect + 0.1f}, true}};
+  } cases[] = {{{4.9f, 0.0f}, false},
+               {{5.1f, 0.0f}, true},
+               {{-5.1f, 0.0f}, true},
+               {{0.0f, 5.0f / aspect - 0.1f}, false},
+               {{0.0f, 5.0f / aspect + 0.1f}, true}};
   for (const auto& c : cases) {
     engine::GameObject* ball = Prop("CannonBall", c.at);
     Frames(1);
