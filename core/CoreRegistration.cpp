@@ -11,6 +11,12 @@
 #include "core/boot/BackManager.h"
 #include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameProgress.h"
+#include "core/room/CameraShake.h"
+#include "core/room/GroundVisualsUpdater.h"
+#include "core/room/LevelBackgroundManager.h"
+#include "core/room/PoolReturner.h"
+#include "core/room/PrefabsFactory.h"
+#include "core/room/WorldsVisuals.h"
 #include "core/save/Globals.h"
 #include "core/save/UserPreferences.h"
 #include "core/text/GetRawTranslatedText.h"
@@ -121,6 +127,38 @@ void RegisterTexts(engine::ComponentRegistry& r) {
       .Field("sprites", &LanguageBasedSprite::sprites);
 }
 
+void RegisterEffectsPool(engine::ComponentRegistry& r) {
+  r.Record<PrefabInstance>("PrefabInstance")
+      .Field("poolSize", &PrefabInstance::poolSize)
+      .Field("lifeTime", &PrefabInstance::lifeTime)
+      .Field("prefab", &PrefabInstance::prefab)
+      .Field("prefabID", &PrefabInstance::prefabID);
+  r.Register<PrefabsFactory>("PrefabsFactory").Field("prefabs", &PrefabsFactory::prefabs);
+  r.Register<PoolReturner>("PoolReturner")
+      .Field("lifeTime", &PoolReturner::lifeTime)
+      .Field("prefabID", &PoolReturner::prefabID);
+}
+
+void RegisterLevelVisuals(engine::ComponentRegistry& r) {
+  r.Record<WorldVisuals>("WorldVisuals")
+      .Field("WorldBackground", &WorldVisuals::WorldBackground)
+      .Field("GroundSpriteShape", &WorldVisuals::GroundSpriteShape)
+      .Field("enemySkins", &WorldVisuals::enemySkins);
+  r.Record<WorldsVisuals>("WorldsVisuals").Field("worldVisuals", &WorldsVisuals::worldVisuals);
+  r.Register<LevelBackgroundManager>("LevelBackgroundManager")
+      .Field("worldsVisuals", &LevelBackgroundManager::worldsVisuals)
+      .Operation("SetBackground", &LevelBackgroundManager::SetBackground);
+  r.Register<GroundVisualsUpdater>("GroundVisualsUpdater")
+      .Field("worldsVisuals", &GroundVisualsUpdater::worldsVisuals)
+      .Field("spriteShape", &GroundVisualsUpdater::spriteShape);
+  r.Register<CameraShake>("CameraShake")
+      .Field("shakeRange", &CameraShake::shakeRange)
+      .Field("shakeTime", &CameraShake::shakeTime)
+      .Field("shakeSpeed", &CameraShake::shakeSpeed)
+      .Field("background", &CameraShake::background)
+      .Operation("StartShake", &CameraShake::StartShake);
+}
+
 }  // namespace
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
@@ -130,4 +168,6 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   RegisterAudio(registry);
   RegisterLoadingComponents(registry);
   RegisterTexts(registry);
+  RegisterEffectsPool(registry);
+  RegisterLevelVisuals(registry);
 }
