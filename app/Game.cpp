@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SimplePanel.h"
 #include "engine/ui/Text.h"
+#include "gameplay/player/PlayerRegistration.h"
 #include "meta/skins/SkinsManager.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsController.h"
@@ -89,6 +90,7 @@ void RegisterComponents() {
   engine::RegisterEngineComponents(registry);
   RegisterCoreComponents(registry);
   RegisterSkinsComponents(registry);
+  RegisterPlayerComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
