@@ -297,3 +297,29 @@ TEST_F(AimInputTest, ACharacterOutOfViewIsReportedOnce) {
   character->SetActive(true);
   EXPECT_TRUE(character->GetComponent<Luchador>()->Input() != nullptr);
 }
+
+// The idle character grows impatient first after twice the delay (2.9 s), then every 1.45 s, until the
+// player first aims; a switched-off animator ends the loop.
+TEST_F(AimInputTest, TheIdleCharacterGrowsImpatientUntilThePlayerAims) {
+  engine::GameObject* idle = Spawn(DRAG_CHARACTER, {0, -2, 0});
+  auto* animator = idle->GetComponent<engine::Animator>();
+  for (int frame = 0; frame < 172; ++frame) {  // up to 2.87 s
+    Frames(1);
+    ASSERT_TRUE(animator->IsInState("Idle")) << "frame " << frame;
+  }
+  Frames(6);
+  EXPECT_TRUE(animator->IsInState("Impatient"));
+  world.scene.DestroyNow(idle);
+
+  engine::GameObject* aimed = Spawn(DRAG_CHARACTER, {0, -2, 0});
+  animator = aimed->GetComponent<engine::Animator>();
+  Frames(60);
+  Press({1, 0});
+  Release({1, 0});
+  bool impatient = false;
+  for (int frame = 0; frame < 360; ++frame) {
+    Frames(1);
+    impatient = impatient || animator->IsInState("Impatient");
+  }
+  EXPECT_FALSE(impatient);
+}
