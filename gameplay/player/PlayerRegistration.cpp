@@ -1,0 +1,59 @@
+#include "gameplay/player/PlayerRegistration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "gameplay/player/CharacterAnimations.h"
+#include "gameplay/player/DirectionAimer.h"
+#include "gameplay/player/DirectionInput.h"
+#include "gameplay/player/LookAtAimer.h"
+#include "gameplay/player/Luchador.h"
+#include "gameplay/player/LuchadorAnimations.h"
+#include "gameplay/player/ThrowAim.h"
+#include "gameplay/player/ThrowTrajectory.h"
+#include "gameplay/player/ThrowingInput.h"
+
+namespace {
+
+void RegisterCharacter(engine::ComponentRegistry& r) {
+  r.Register<Luchador>("Luchador");
+  r.Register<LuchadorAnimations>("LuchadorAnimations")
+      .Field("animator", &LuchadorAnimations::animator)
+      .Field("impatientDelay", &LuchadorAnimations::impatientDelay);
+  r.Register<CharacterAnimations>("CharacterAnimations")
+      .Field("armTransform", &CharacterAnimations::armTransform)
+      .Field("armReturnAnimationTime", &CharacterAnimations::armReturnAnimationTime)
+      .Field("animationDelay", &CharacterAnimations::animationDelay)
+      .Operation("OnAiming", &CharacterAnimations::OnAiming)
+      .Operation("OnStopAiming", &CharacterAnimations::OnStopAiming);
+  r.Register<ThrowAim>("ThrowAim");
+}
+
+void RegisterInputs(engine::ComponentRegistry& r) {
+  r.Register<ThrowingInput>("ThrowingInput")
+      .Field("inputSize", &ThrowingInput::inputSize)
+      .Field("inputModifier", &ThrowingInput::inputModifier);
+  r.Register<DirectionInput>("DirectionInput").Field("aimOrigin", &DirectionInput::aimOrigin);
+}
+
+void RegisterAimFeedback(engine::ComponentRegistry& r) {
+  r.Register<ThrowTrajectory>("ThrowTrajectory")
+      .Field("trajectorySimulationTime", &ThrowTrajectory::trajectorySimulationTime)
+      .Field("trajectorySimulationDelta", &ThrowTrajectory::trajectorySimulationDelta)
+      .Field("firstPointScale", &ThrowTrajectory::firstPointScale)
+      .Field("lastPointScale", &ThrowTrajectory::lastPointScale)
+      .Field("trajectoryPointPrefab", &ThrowTrajectory::trajectoryPointPrefab);
+  r.Register<DirectionAimer>("DirectionAimer")
+      .Field("lineRenderer", &DirectionAimer::lineRenderer)
+      .Field("lineLength", &DirectionAimer::lineLength)
+      .Field("aimTransform", &DirectionAimer::aimTransform);
+  r.Register<LookAtAimer>("LookAtAimer")
+      .Field("rotateTransform", &LookAtAimer::rotateTransform)
+      .Field("animate", &LookAtAimer::animate);
+}
+
+}  // namespace
+
+void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
+  RegisterCharacter(registry);
+  RegisterInputs(registry);
+  RegisterAimFeedback(registry);
+}
