@@ -3,6 +3,9 @@
 #include "core/CoreRegistration.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/enemies/EnemiesRegistration.h"
+#include "gameplay/player/PlayerRegistration.h"
+#include "gameplay/props/PropsRegistration.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
@@ -11,6 +14,9 @@
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
   RegisterCoreComponents(registry);
+  RegisterPlayerComponents(registry);
+  RegisterEnemiesComponents(registry);
+  RegisterPropsComponents(registry);
   RegisterSkinsComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
