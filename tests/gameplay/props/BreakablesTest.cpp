@@ -31,7 +31,7 @@ TEST_F(Breakables, ABoxBreaksOnABulletOrAKnockAtItsThresholdAndRaisesItsEventOnc
   };
   for (const auto& c : cases) {
     HubTally destroyed(GameActions::OnBoxDestroyed);
-    engine::GameObject* box = Prop("DestructibleBox");
+    const engine::ObjectRef box = Prop("DestructibleBox");
     auto* behaviour = box->GetComponent<DestructibleBox>();
     if (c.obscured)
       behaviour->obscureCollisionDestructionLayer = engine::LayerBit(engine::Project::LayerIndex(c.layer));
@@ -44,7 +44,7 @@ TEST_F(Breakables, ABoxBreaksOnABulletOrAKnockAtItsThresholdAndRaisesItsEventOnc
     Frames(1);
     EXPECT_EQ(CountNamed("DestructibleBox"), c.breaks ? 0u : 1u) << label;
     EXPECT_EQ(CountNamed("WoodBreak"), c.breaks ? 1u : 0u) << label;
-    GetScene().Destroy(box);
+    DestroyIfAlive(box);
     Frames(100);  // the pieces play out and go
     ASSERT_EQ(CountNamed("WoodBreak"), 0u) << label;
   }
@@ -57,14 +57,14 @@ TEST_F(Breakables, ABoxStruckHardInPlayBreaksAndASoftKnockLeavesIt) {
   } cases[] = {{4.0f, false}, {16.0f, true}};
   for (const auto& c : cases) {
     HubTally destroyed(GameActions::OnBoxDestroyed);
-    engine::GameObject* box = Prop("DestructibleBox", {0.0f, 0.0f});
-    engine::GameObject* rock = Body("Rock", {0.0f, 2.0f}, "Default", 0.2f);
+    const engine::ObjectRef box = Prop("DestructibleBox", {0.0f, 0.0f});
+    const engine::ObjectRef rock = Body("Rock", {0.0f, 2.0f}, "Default", 0.2f);
     rock->GetComponent<engine::Rigidbody2D>()->SetVelocity({0.0f, -c.speed});
     Frames(40);
     EXPECT_EQ(destroyed.count, c.breaks ? 1 : 0) << c.speed;
     EXPECT_EQ(CountNamed("DestructibleBox"), c.breaks ? 0u : 1u) << c.speed;
-    GetScene().Destroy(box);
-    GetScene().Destroy(rock);
+    DestroyIfAlive(box);
+    DestroyIfAlive(rock);
     Frames(100);
   }
 }
@@ -134,10 +134,10 @@ TEST_F(Breakables, ADroneKeepsItsCourseAfterASoftHitAndComesDownOnceOnAHardOne) 
 
   // Creeping up from the side at about the drone's own pace: too soft to bring it down.
   const engine::Vec2 at = drone->GetTransform().Position().XY();
-  engine::GameObject* nudge = Body("Nudge", at + engine::Vec2{-0.9f, 0.0f}, "Default", 0.2f);
+  const engine::ObjectRef nudge = Body("Nudge", at + engine::Vec2{-0.9f, 0.0f}, "Default", 0.2f);
   nudge->GetComponent<engine::Rigidbody2D>()->SetVelocity({1.0f, 1.0f});
   Frames(40);
-  GetScene().Destroy(nudge);
+  DestroyIfAlive(nudge);
   Frames(2);
   ASSERT_FALSE(drone->IsDestroying());
   EXPECT_EQ(downed.count, 0);

@@ -80,12 +80,12 @@ TEST_F(Explosives, ContactsSetTheBoxOffOnlyWhenAllowedAndNeverAGrenade) {
       {true, "Default", 3.0f, true}, {false, "Bullet", 0.1f, false},  {false, "Default", 50.0f, false},
   };
   for (const auto& c : cases) {
-    engine::GameObject* box = Prop("ExplosionBox");
+    const engine::ObjectRef box = Prop("ExplosionBox");
     auto* explosive = box->GetComponent<ExplosionBox>();
     explosive->SetOnCollisionExplosionState(c.byContact);
     explosive->OnContactBegin(ContactFrom(*box, c.layer, c.speed));
     EXPECT_EQ(explosive->exploding, c.setsOff) << c.byContact << " " << c.layer << " at " << c.speed;
-    GetScene().Destroy(box);
+    DestroyIfAlive(box);
     Frames(1);
   }
 }
@@ -123,7 +123,7 @@ TEST_F(Explosives, ABlastSkipsExcludedLayersAndPushesNoBulletButTellsItsRelay) {
 }
 
 TEST_F(Explosives, ABallBurstsOnItsFirstTriggerPushingUnitDirectionsAndItsSparksOutliveIt) {
-  engine::GameObject* ball = Prop("CannonBall", {0.0f, 0.0f});
+  const engine::ObjectRef ball = Prop("CannonBall", {0.0f, 0.0f});
   engine::GameObject* side = Body("Side", {1.0f, 0.0f});
   engine::GameObject* corner = Body("Corner", {1.0f, 1.0f});
   engine::GameObject* beyond = Body("Beyond", {0.0f, 3.0f});
@@ -135,7 +135,7 @@ TEST_F(Explosives, ABallBurstsOnItsFirstTriggerPushingUnitDirectionsAndItsSparks
   const float force = ball->GetComponent<CannonBall>()->explosionForce;
   Frames(2);
 
-  EXPECT_TRUE(ball->IsDestroying() || CountNamed("CannonBall") == 0u);
+  EXPECT_TRUE(!ball || ball->IsDestroying());
   const Vec2 sidePush = side->GetComponent<engine::Rigidbody2D>()->Velocity();
   EXPECT_NEAR(sidePush.x, force, 0.2f);
   EXPECT_NEAR(sidePush.y, 0.0f, 1e-3f);
@@ -164,10 +164,10 @@ TEST_F(Explosives, ABallLeavingTheViewFromTheOriginIsRemoved) {
                {{0.0f, 5.0f / aspect - 0.1f}, false},
                {{0.0f, 5.0f / aspect + 0.1f}, true}};
   for (const auto& c : cases) {
-    engine::GameObject* ball = Prop("CannonBall", c.at);
+    const engine::ObjectRef ball = Prop("CannonBall", c.at);
     Frames(1);
-    EXPECT_EQ(ball == nullptr || CountNamed("CannonBall") == 0u, c.removed) << c.at.x << "," << c.at.y;
-    if (CountNamed("CannonBall")) GetScene().Destroy(ball);
+    EXPECT_EQ(!ball, c.removed) << c.at.x << "," << c.at.y;
+    DestroyIfAlive(ball);
     Frames(1);
   }
 }

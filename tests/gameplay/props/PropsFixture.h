@@ -33,6 +33,10 @@ class PropsFixture : public coretest::CoreSceneFixture {
     engine::PhysicsWorld::Of(GetScene()).SetGravity({0.0f, 0.0f});
   }
 
+  // Objects a test keeps across frames are held by handle: one the game destroyed reads as empty.
+  void DestroyIfAlive(engine::ObjectRef object) {
+    if (object) GetScene().Destroy(object.Get());
+  }
   engine::GameObject* Prop(const std::string& name, engine::Vec2 at = {}) {
     engine::GameObject* o = engine::Instantiate("Prefabs/Props/" + name, nullptr, {at, 0.0f});
     EXPECT_NE(o, nullptr) << name;
