@@ -2,8 +2,12 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/player/CharacterAnimations.h"
+#include "gameplay/player/CharacterBulletShoot.h"
+#include "gameplay/player/CharacterLifes.h"
+#include "gameplay/player/CharacterThrower.h"
 #include "gameplay/player/DirectionAimer.h"
 #include "gameplay/player/DirectionInput.h"
+#include "gameplay/player/GrenadeThrower.h"
 #include "gameplay/player/LookAtAimer.h"
 #include "gameplay/player/Luchador.h"
 #include "gameplay/player/LuchadorAnimations.h"
@@ -50,10 +54,29 @@ void RegisterAimFeedback(engine::ComponentRegistry& r) {
       .Field("animate", &LookAtAimer::animate);
 }
 
+void RegisterLaunchers(engine::ComponentRegistry& r) {
+  r.Register<CharacterThrower>("CharacterThrower")
+      .Field("shootPoint", &CharacterThrower::shootPoint)
+      .Field("throwForce", &CharacterThrower::throwForce)
+      .Field("onThrowDisable", &CharacterThrower::onThrowDisable)
+      .Field("jumpSounds", &CharacterThrower::jumpSounds)
+      .Field("jumpAudioSource", &CharacterThrower::jumpAudioSource);
+  r.Register<CharacterBulletShoot>("CharacterBulletShoot")
+      .Field("bulletPrefab", &CharacterBulletShoot::bulletPrefab)
+      .Field("shootPoint", &CharacterBulletShoot::shootPoint);
+  r.Register<GrenadeThrower>("GrenadeThrower")
+      .Field("bulletPrefab", &GrenadeThrower::bulletPrefab)
+      .Field("throwPoint", &GrenadeThrower::throwPoint)
+      .Field("throwForce", &GrenadeThrower::throwForce)
+      .Field("throwSound", &GrenadeThrower::throwSound);
+  r.Register<CharacterLifes>("CharacterLifes");
+}
+
 }  // namespace
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
   RegisterCharacter(registry);
   RegisterInputs(registry);
   RegisterAimFeedback(registry);
+  RegisterLaunchers(registry);
 }
