@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/Template.h"
@@ -10,10 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Handle.h"
 #include "gameplay/player/IBullet.h"
-
-namespace engine {
-class AudioClip;
-}
 
 // The gun's shot: flies at one speed, keeps it through every bounce, and ends after its last allowed
 // contact, when it leaves the play area, or when it stalls.
