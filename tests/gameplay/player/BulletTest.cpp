@@ -175,6 +175,38 @@ TEST_F(BulletTest, TheDeflectorTurnsItsPartFromItsTemplateValue) {
   EXPECT_NEAR(normal.y, std::cos(45 * DEG), 1e-5f);
 }
 
+TEST_F(BulletTest, TurningStraightBackInsideOneContactCountsAnotherHit) {
+  Wall({3.0f, 0.0f}, {1.0f, 1.0f});
+  struct Case {
+    const char* what;
+    Vec2 before, now;
+    int hits;
+  };
+  const Case cases[] = {
+      {"head-on back", {25, 0}, {-25, 0}, 1},
+      {"same way", {25, 0}, {25, 0}, 0},
+      {"glancing off", {25, 0}, {0, 25}, 0},
+      {"at rest", {0, 0}, {0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BulletBehaviour* bullet = FireBullet({0.0f, 0.0f}, {0.0f, 0.0f});
+    Contact2D contact;
+    contact.collider = bullet->Object().GetComponent<Collider2D>();
+    contact.otherCollider = world.scene.Find("Wall")->GetComponent<Collider2D>();
+    contact.rigidbody = bullet->physicalBody.Get();
+    contact.pointCount = 1;
+    contact.points[0] = {{2.5f, 0.0f}, {-1.0f, 0.0f}, 0.0f};
+    bullet->physicalBody->SetVelocity(c.before);
+    bullet->PhysicsTick();
+    bullet->physicalBody->SetVelocity(c.now);
+    bullet->OnContactStay(contact);
+    EXPECT_EQ(bullet->bulletCollisionsCount, c.hits);
+    world.scene.Destroy(&bullet->Object());
+    Frames(1);
+  }
+}
+
 TEST_F(BulletTest, ABulletThatStallsIsGoneAfterHalfASecond) {
   const int before = BulletBehaviour::BULLETS_EXISTS;
   BulletBehaviour* bullet = FireBullet({0.0f, 0.0f}, {0.0f, 0.0f});
