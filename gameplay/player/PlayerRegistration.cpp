@@ -1,12 +1,17 @@
 #include "gameplay/player/PlayerRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/player/BulletBehaviour.h"
+#include "gameplay/player/BulletPathChanger.h"
+#include "gameplay/player/ChairAmmo.h"
 #include "gameplay/player/CharacterAnimations.h"
 #include "gameplay/player/CharacterBulletShoot.h"
 #include "gameplay/player/CharacterLifes.h"
 #include "gameplay/player/CharacterThrower.h"
 #include "gameplay/player/DirectionAimer.h"
 #include "gameplay/player/DirectionInput.h"
+#include "gameplay/player/GrenadeBehaviour.h"
+#include "gameplay/player/GrenadeCountdown.h"
 #include "gameplay/player/GrenadeThrower.h"
 #include "gameplay/player/LookAtAimer.h"
 #include "gameplay/player/Luchador.h"
@@ -72,6 +77,39 @@ void RegisterLaunchers(engine::ComponentRegistry& r) {
   r.Register<CharacterLifes>("CharacterLifes");
 }
 
+void RegisterShots(engine::ComponentRegistry& r) {
+  r.Register<BulletBehaviour>("BulletBehaviour")
+      .Field("bulletCollisionsLimit", &BulletBehaviour::bulletCollisionsLimit)
+      .Field("bulletHitParticles", &BulletBehaviour::bulletHitParticles)
+      .Field("hitAudioClips", &BulletBehaviour::hitAudioClips)
+      .Field("hitAudioSource", &BulletBehaviour::hitAudioSource)
+      .Operation("ReflectVelocity", &BulletBehaviour::ReflectVelocity);
+  r.Register<GrenadeBehaviour>("GrenadeBehaviour")
+      .Field("timeToExplode", &GrenadeBehaviour::timeToExplode)
+      .Field("explosionRadius", &GrenadeBehaviour::explosionRadius)
+      .Field("explosionPower", &GrenadeBehaviour::explosionPower)
+      .Field("throwRotationSpeed", &GrenadeBehaviour::throwRotationSpeed)
+      .Field("audioCollisionVelocityThreshold", &GrenadeBehaviour::audioCollisionVelocityThreshold)
+      .Field("explodeByCollsion", &GrenadeBehaviour::explodeByCollsion)
+      .Field("ClusterExplode", &GrenadeBehaviour::ClusterExplode)
+      .Field("ClusterNumber", &GrenadeBehaviour::ClusterNumber)
+      .Field("ClusterFragment", &GrenadeBehaviour::ClusterFragment)
+      .Field("grenadePrefab", &GrenadeBehaviour::grenadePrefab)
+      .Field("explosionPrefab", &GrenadeBehaviour::explosionPrefab)
+      .Field("grenadeCountdownPrefab", &GrenadeBehaviour::grenadeCountdownPrefab)
+      .Field("explosionAudio", &GrenadeBehaviour::explosionAudio)
+      .Field("hitAudio", &GrenadeBehaviour::hitAudio)
+      .Operation("Explode", &GrenadeBehaviour::Explode)
+      .Operation("OnAnotherGrenadeExplosion", &GrenadeBehaviour::OnAnotherGrenadeExplosion)
+      .Operation("SetCounterActive", &GrenadeBehaviour::SetCounterActive);
+  r.Register<GrenadeCountdown>("GrenadeCountdown").Field("offset", &GrenadeCountdown::offset);
+  r.Register<ChairAmmo>("ChairAmmo").Field("throwRotationSpeed", &ChairAmmo::throwRotationSpeed);
+  r.Register<BulletPathChanger>("BulletPathChanger")
+      .Field("reflectAngle", &BulletPathChanger::reflectAngle)
+      .Field("rotationPart", &BulletPathChanger::rotationPart)
+      .ValuesEdited(&BulletPathChanger::ApplyAngle);
+}
+
 }  // namespace
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
@@ -79,4 +117,5 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
   RegisterInputs(registry);
   RegisterAimFeedback(registry);
   RegisterLaunchers(registry);
+  RegisterShots(registry);
 }
