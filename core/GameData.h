@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/ClassWide.h"
 #include "engine/data/Project.h"
 
 // Physics layer names the gameplay tests against, and game-wide constants.
@@ -40,7 +41,10 @@ class GameData {
   static void SetLayerLookup(LayerLookup lookup) { layerLookup = std::move(lookup); }
 
  private:
-  static int LayerNumber(std::string_view name) { return layerLookup ? layerLookup(name) : -1; }
+  static int LayerNumber(std::string_view name) {
+    const LayerLookup& lookup = layerLookup;
+    return lookup ? lookup(name) : -1;
+  }
 
-  static inline LayerLookup layerLookup = &engine::Project::LayerIndex;
+  static inline ClassWide<LayerLookup> layerLookup{&engine::Project::LayerIndex};
 };
