@@ -338,10 +338,6 @@ void Scene::BroadcastFocus(bool focused) {
       Guarded(*c, "OnFocusChange", [&] { c->OnFocusChange(focused); });
 }
 
-void Scene::DrawOverlays() {
-  ForEachLiveComponent([](Component& c) { Guarded(c, "DrawOverlay", [&] { c.DrawOverlay(); }); });
-}
-
 bool Scene::WalkTree(GameObject& o, bool includeInactive, const std::function<bool(GameObject&)>& visit) {
   if (o.destroying_) return false;
   if (!includeInactive && !o.activeInHierarchy_) return false;

@@ -69,7 +69,6 @@ class Scene {
   GameObject* Find(std::string_view name) const;  // active objects only
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
-  const std::vector<GameObject*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
 
   template <class T, class... Args>
@@ -93,20 +92,23 @@ class Scene {
   RoutineRunner& Routines() { return routines_; }
   InvokeScheduler& Invokes() { return *invokes_; }
 
-  // Frame phases, called by FrameLoop in its written order.
+  // Platform notices, from the window's event pump and the shell before it quits.
+  void BroadcastAppPause(bool paused);
+  void BroadcastFocus(bool focused);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class FrameLoop;
+  friend class SceneManager;
+
+  // Frame phases, called by FrameLoop in its written order; the scene manager unloads.
   void RunPendingStarts();
   void PhysicsTickAll();
   void TickAll();
   void LateTickAll();
   void FlushDestroyed();
   void UnloadSceneObjects();
-  void BroadcastAppPause(bool paused);
-  void BroadcastFocus(bool focused);
-  void DrawOverlays();
-
- private:
-  friend class GameObject;
-  friend class Component;
 
   struct SystemEntry {
     std::type_index type;
