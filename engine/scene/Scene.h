@@ -71,6 +71,8 @@ class Scene {
   std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
   std::size_t ObjectCount() const { return objects_.size(); }
 
+  std::size_t RoutineCount() const { return routines_.Count(); }
+
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
@@ -89,9 +91,6 @@ class Scene {
     for (auto& s : systems_) f(*s.system);
   }
 
-  RoutineRunner& Routines() { return routines_; }
-  InvokeScheduler& Invokes() { return *invokes_; }
-
   // Platform notices, from the window's event pump and the shell before it quits.
   void BroadcastAppPause(bool paused);
   void BroadcastFocus(bool focused);
@@ -109,6 +108,8 @@ class Scene {
   void LateTickAll();
   void FlushDestroyed();
   void UnloadSceneObjects();
+  RoutineRunner& Routines() { return routines_; }
+  InvokeScheduler& Invokes() { return *invokes_; }
 
   struct SystemEntry {
     std::type_index type;
