@@ -40,7 +40,6 @@ Scene::Scene() : invokes_(std::make_unique<InvokeScheduler>()), context_(&Engine
 }
 
 Scene::~Scene() {
-  tearingDown_ = true;
   routines_.StopAll();
   std::vector<GameObject*> roots = roots_;
   for (GameObject* root : roots) MarkTree(*root);

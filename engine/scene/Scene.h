@@ -148,7 +148,6 @@ class Scene {
   std::unique_ptr<InvokeScheduler> invokes_;
   EngineContext* context_;
   Scene* previous_ = nullptr;
-  bool tearingDown_ = false;
 };
 
 }  // namespace engine
