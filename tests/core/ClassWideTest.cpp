@@ -62,15 +62,19 @@ TEST(ClassWideField, EventsAndSubjectsKeepTheirListenersInTheirContext) {
   EXPECT_FALSE(Fields::changed.HasListeners());
 }
 
-// What one test leaves on the hub or in the switches, the next does not see.
-TEST(ClassWideField, HubListenersAndSwitchesLeftByATestAreGoneInTheNext_Leave) {
-  GameActions::OnInput.Add(Observable::Callback<>::Of(&GameActions::OnInput, 1, [] {}));
-  Globals::UseBullets = false;
-}
-
-TEST(ClassWideField, HubListenersAndSwitchesLeftByATestAreGoneInTheNext_Find) {
+// What one run leaves on the hub or in the switches, a run in a context of its own does not see.
+TEST(ClassWideField, HubListenersAndSwitchesEndWithTheirContext) {
+  {
+    engine::EngineContext first;
+    GameActions::OnInput.Add(Observable::Callback<>::Of(&GameActions::OnInput, 1, [] {}));
+    Globals::UseBullets = false;
+    Globals::services->dismissBannerAd = [] {};
+    ASSERT_TRUE(GameActions::OnInput.HasListeners());
+  }
+  engine::EngineContext second;
   EXPECT_FALSE(GameActions::OnInput.HasListeners());
   EXPECT_TRUE(Globals::UseBullets.Get());
+  EXPECT_FALSE(Globals::services->dismissBannerAd);
 }
 
 }  // namespace
