@@ -88,19 +88,19 @@ void RegisterComponents() {
 }
 
 void ConnectServices() {
-  LoadingSceneController::services.startGameAnalytics = [] { GameAnalyticsService::Initialize(); };
-  LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::Instance(); };
-  LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) {
+  LoadingSceneController::services->startGameAnalytics = [] { GameAnalyticsService::Initialize(); };
+  LoadingSceneController::services->createSkinsManager = [] { Skins::SkinsManager::Instance(); };
+  LoadingSceneController::services->handleConsent = [](std::function<void()> onConfirmed) {
     UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
   };
-  LoadingSceneController::services.initializeAdsAdapter = [] {
+  LoadingSceneController::services->initializeAdsAdapter = [] {
     if (engine::Scene* scene = engine::Scene::Current())
       if (auto* adapter = scene->FindObjectOfType<AppLovinAdsController>()) adapter->Initialize();
   };
-  Globals::services.dismissBannerAd = [] {
+  Globals::services->dismissBannerAd = [] {
     if (AdsController* ads = AdsController::Instance()) ads->DissmisBannerAd();
   };
-  Globals::services.reconfigureAds = [](bool hasConsent) {
+  Globals::services->reconfigureAds = [](bool hasConsent) {
     if (AdsController* ads = AdsController::Instance()) ads->Reconfigure(hasConsent);
   };
   Skins::SkinsManager::reportSkinUnlock = [](const std::string& skinName, const std::string& unlockType) {
@@ -132,7 +132,7 @@ bool Start(engine::Scene& scene, const engine::LaunchOptions& options) {
       engine::Log::Error(error);
       return false;
     }
-    LoadingSceneController::services.startRequestedLevel = [r = *request] { return StartRequestedLevel(r); };
+    LoadingSceneController::services->startRequestedLevel = [r = *request] { return StartRequestedLevel(r); };
   }
   return engine::SceneManager::LoadSceneNow(scene, BOOT_SCENE);
 }

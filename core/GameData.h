@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "engine/data/Project.h"
@@ -35,12 +34,6 @@ class GameData {
   static int GRENADE_LAYER() { return LayerNumber(GRENADE_LAYER_NAME); }
   static int TRAMPOLINE_LAYER() { return LayerNumber(TRAMPOLINE_LAYER_NAME); }
 
-  // The project's layer table from the start; tests may put another in its place.
-  using LayerLookup = std::function<int(std::string_view)>;
-  static void SetLayerLookup(LayerLookup lookup) { layerLookup = std::move(lookup); }
-
  private:
-  static int LayerNumber(std::string_view name) { return layerLookup ? layerLookup(name) : -1; }
-
-  static inline LayerLookup layerLookup = &engine::Project::LayerIndex;
+  static int LayerNumber(std::string_view name) { return engine::Project::LayerIndex(name); }
 };

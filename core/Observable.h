@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ClassWide.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Signal.h"
@@ -198,6 +199,49 @@ class Event {
 
  private:
   detail::CallbackList<Args...> list;
+};
+
+// A class-wide subject whose callbacks belong to the current engine context (see ClassWide).
+template <typename... Args>
+class ClassWideSubject {
+ public:
+  using CallbackType = Callback<Args...>;
+
+  ClassWideSubject() = default;
+  ClassWideSubject(const ClassWideSubject&) = delete;
+  ClassWideSubject& operator=(const ClassWideSubject&) = delete;
+
+  void Register(CallbackType callback) const { Get().Register(std::move(callback)); }
+  void Unregister(const CallbackType& callback) const { Get().Unregister(callback); }
+  void Rise(Args... values) const { Get().Rise(values...); }
+  std::size_t Count() const { return Get().Count(); }
+
+ private:
+  Subject<Args...>& Get() const {
+    return ::detail::ClassWideValue<Subject<Args...>>(this, [] { return Subject<Args...>(); });
+  }
+};
+
+// A class-wide plain event whose callbacks belong to the current engine context (see ClassWide).
+template <typename... Args>
+class ClassWideEvent {
+ public:
+  using CallbackType = Callback<Args...>;
+
+  ClassWideEvent() = default;
+  ClassWideEvent(const ClassWideEvent&) = delete;
+  ClassWideEvent& operator=(const ClassWideEvent&) = delete;
+
+  void Add(CallbackType callback) const { Get().Add(std::move(callback)); }
+  void Remove(const CallbackType& callback) const { Get().Remove(callback); }
+  bool HasListeners() const { return Get().HasListeners(); }
+  void Invoke(Args... values) const { Get().Invoke(values...); }
+  std::size_t Count() const { return Get().Count(); }
+
+ private:
+  Event<Args...>& Get() const {
+    return ::detail::ClassWideValue<Event<Args...>>(this, [] { return Event<Args...>(); });
+  }
 };
 
 }  // namespace Observable

@@ -23,7 +23,7 @@ class LoadingCanvasController : public engine::Component {
   static constexpr int SORTING_ORDER = 1000;
 
   // Raised just before a scene is loaded through the canvas, with its name.
-  static inline Observable::Event<const std::string&> OnSceneChange;
+  static inline const Observable::ClassWideEvent<const std::string&> OnSceneChange;
 
   std::string sceneName;
   engine::Ref<engine::Canvas> canvas;

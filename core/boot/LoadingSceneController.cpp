@@ -22,7 +22,7 @@ void LoadingSceneController::OnFirstFrame() {
 }
 
 engine::Routine LoadingSceneController::Boot() {
-  if (services.startGameAnalytics) services.startGameAnalytics();
+  if (services->startGameAnalytics) services->startGameAnalytics();
   // Holds a new record until its own first frame, before the wait ends, reads the file.
   UserPreferences* preferences = UserPreferences::Instance();
   co_await engine::WaitSeconds(FIRST_WAIT_SECONDS);
@@ -37,8 +37,8 @@ engine::Routine LoadingSceneController::Boot() {
   auto continuation = [self] {
     if (LoadingSceneController* boot = self.Get()) boot->OnConsentSettled();
   };
-  if (services.handleConsent) {
-    services.handleConsent(continuation);
+  if (services->handleConsent) {
+    services->handleConsent(continuation);
   } else {
     continuation();
   }
@@ -47,7 +47,7 @@ engine::Routine LoadingSceneController::Boot() {
 void LoadingSceneController::InitSingletons() {
   Globals::Instance();
   LanguageController::Instance();
-  if (services.createSkinsManager) services.createSkinsManager();
+  if (services->createSkinsManager) services->createSkinsManager();
   GameModeDataManager::Instance();
   GameProgress::Instance();
 }
@@ -60,12 +60,12 @@ void LoadingSceneController::IncrementGamesRuns() {
 }
 
 void LoadingSceneController::OnConsentSettled() {
-  if (services.initializeAdsAdapter) services.initializeAdsAdapter();
+  if (services->initializeAdsAdapter) services->initializeAdsAdapter();
   ContinueInit();
 }
 
 void LoadingSceneController::ContinueInit() {
-  if (services.startRequestedLevel && services.startRequestedLevel()) return;
+  if (services->startRequestedLevel && services->startRequestedLevel()) return;
   UserPreferences* preferences = UserPreferences::Instance();
   if (!preferences || preferences->playerData.gameRuns != 1) {
     LoadingCanvasController::LoadScene(MAIN_MENU_SCENE);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/ClassWide.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -24,7 +25,7 @@ class LoadingSceneController : public engine::Component {
     // A scripted run may ask for one level instead of the boot's usual end; true when it was started.
     std::function<bool()> startRequestedLevel;
   };
-  static inline Services services;
+  static inline ClassWide<Services> services;
 
   bool recivedCallbaackFromGPGS = false;
 

@@ -70,7 +70,7 @@ void Globals::SetDefaultPlatformDependecies() {
 }
 
 void Globals::StartHouseAdsClient() {
-  if (services.startHouseAdsClient) services.startHouseAdsClient(applicationId);
+  if (services->startHouseAdsClient) services->startHouseAdsClient(applicationId);
 }
 
 void Globals::SetApplicationID() {
@@ -79,7 +79,7 @@ void Globals::SetApplicationID() {
 
 void Globals::AllowAds(bool value) {
   adsAllowed = value;
-  if (!value && services.dismissBannerAd) services.dismissBannerAd();
+  if (!value && services->dismissBannerAd) services->dismissBannerAd();
 }
 
 void Globals::SetUIVisibility(bool value) {
@@ -135,14 +135,5 @@ engine::Text* Globals::MakeLevelOverlay() {
 }
 
 void Globals::OnRodoConsentWithhold() {
-  if (services.reconfigureAds) services.reconfigureAds(false);
-}
-
-void Globals::ResetSwitchesForTests() {
-  UseBullets = true;
-  showLevel = false;
-  adsAllowed = true;
-  bannersAllowed = true;
-  uiAllowed = true;
-  isGymAllowed = false;
+  if (services->reconfigureAds) services->reconfigureAds(false);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ClassWide.h"
 #include "core/Singleton.h"
 #include "core/levels/SinglePlayerGameData.h"
 #include "engine/scene/Handle.h"
@@ -18,8 +19,8 @@ class Text;
 // level handed from the menus to the game room, and the process-wide switches.
 class Globals : public Singleton<Globals> {
  public:
-  static inline bool UseBullets = true;
-  static inline bool showLevel = false;
+  static inline ClassWide<bool> UseBullets{true};
+  static inline ClassWide<bool> showLevel{false};
   static constexpr bool BLOOD_ENABLED = true;
   static constexpr std::string_view GAME_ROOM_SCENE = "GameRoom";
   static constexpr std::string_view GAME_ROOM_UI = "UI_GameRoomUI";
@@ -37,7 +38,7 @@ class Globals : public Singleton<Globals> {
     std::function<void()> dismissBannerAd;
     std::function<void(bool hasConsent)> reconfigureAds;
   };
-  static inline Services services;
+  static inline ClassWide<Services> services;
 
   bool UnlockAll = false;
   int applicationId = 45;
@@ -97,14 +98,11 @@ class Globals : public Singleton<Globals> {
   // The selection overlay's text; nothing while it is off or no level is selected.
   std::optional<std::string> LevelOverlayText() const;
 
-  // Tests start each case from a fresh run.
-  static void ResetSwitchesForTests();
-
  private:
-  static inline bool adsAllowed = true;
-  static inline bool bannersAllowed = true;
-  static inline bool uiAllowed = true;
-  static inline bool isGymAllowed = false;
+  static inline ClassWide<bool> adsAllowed{true};
+  static inline ClassWide<bool> bannersAllowed{true};
+  static inline ClassWide<bool> uiAllowed{true};
+  static inline ClassWide<bool> isGymAllowed{false};
 
   engine::Canvas* GameRoomCanvas() const;
   void RefreshLevelOverlay();

@@ -6,8 +6,8 @@
 // caller saves when the change is to persist.
 class PlayerCurrency {
  public:
-  static inline Observable::Subject<> OnMoneyValueChanged;
-  static inline Observable::Subject<> OnGemsValueChanged;
+  static inline const Observable::ClassWideSubject<> OnMoneyValueChanged;
+  static inline const Observable::ClassWideSubject<> OnGemsValueChanged;
 
   static int Money();
   static void SetMoney(int value);

@@ -86,9 +86,10 @@ SystemLanguage DeviceSystemLanguage() {
 }
 
 SystemLanguage GameLanguage::GetSystemLanguageForDevice() {
-  currentDeviceLanguageSystem = DeviceSystemLanguage();
-  const bool available = std::find(availableLanguages.begin(), availableLanguages.end(),
-                                   currentDeviceLanguageSystem) != availableLanguages.end();
-  if (_isTestLanguage || !available) currentDeviceLanguageSystem = _systemLanguageToTests;
-  return currentDeviceLanguageSystem;
+  SystemLanguage& chosen = currentDeviceLanguageSystem;
+  chosen = DeviceSystemLanguage();
+  const std::vector<SystemLanguage>& languages = availableLanguages;
+  const bool available = std::find(languages.begin(), languages.end(), chosen) != languages.end();
+  if (_isTestLanguage || !available) chosen = _systemLanguageToTests;
+  return chosen;
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ClassWide.h"
+
 // The device's system language, as the platform reports it.
 enum class SystemLanguage : int {
   Arabic,
@@ -34,9 +36,9 @@ SystemLanguage DeviceSystemLanguage();
 // Chooses the language of the texts: the device's when a catalogue exists for it, otherwise English.
 class GameLanguage {
  public:
-  static inline std::vector<SystemLanguage> availableLanguages = {SystemLanguage::English};
-  static inline SystemLanguage currentDeviceLanguageSystem = SystemLanguage::English;
-  static inline bool _isTestLanguage = false;
+  static inline ClassWide<std::vector<SystemLanguage>> availableLanguages{{SystemLanguage::English}};
+  static inline ClassWide<SystemLanguage> currentDeviceLanguageSystem{SystemLanguage::English};
+  static inline ClassWide<bool> _isTestLanguage{false};
   static constexpr SystemLanguage _systemLanguageToTests = SystemLanguage::English;
 
   static SystemLanguage GetSystemLanguageForDevice();

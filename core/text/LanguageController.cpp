@@ -22,7 +22,7 @@ void LanguageController::Initialize() {
 }
 
 void LanguageController::ForceLanguage(SystemLanguage lang) {
-  const auto& available = GameLanguage::availableLanguages;
+  const std::vector<SystemLanguage>& available = GameLanguage::availableLanguages;
   if (std::find(available.begin(), available.end(), lang) == available.end()) {
     engine::Log::Info("GRA NIE WSPIERA TEGO JEZYKA");
     return;

@@ -69,10 +69,6 @@ bool AudioMixer::GetFloat(std::string_view parameter, float& decibels) {
   return false;
 }
 
-bool AudioMixer::HasGroup(std::string_view group) {
-  return IndexOf(group) >= 0;
-}
-
 float AudioMixer::GroupGain(std::string_view group) {
   int index = IndexOf(group);
   if (index < 0) {

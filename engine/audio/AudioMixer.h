@@ -23,7 +23,6 @@ class AudioMixer {
   static bool SetFloat(std::string_view parameter, float decibels);
   static bool GetFloat(std::string_view parameter, float& decibels);
 
-  static bool HasGroup(std::string_view group);
   // An unknown group plays as the master group (and is logged once).
   static float GroupGain(std::string_view group);
 };

@@ -23,7 +23,6 @@ class Time {
   static void SetTimeScale(float scale) { S().timeScale = scale < 0.0f ? 0.0f : scale; }
   static float FixedDeltaTime() { return FIXED_DELTA; }
   static std::int64_t FrameCount() { return S().frameCount; }
-  static bool InFixedStep() { return S().inFixedStep; }
 
  private:
   friend class FrameLoop;

@@ -94,9 +94,6 @@ std::uint32_t Graphics::Generation() {
   return S().generation;
 }
 
-bool Graphics::IsHeadless() {
-  return S().headless;
-}
 SDL_Renderer* Graphics::Renderer() {
   return S().renderer;
 }

@@ -21,13 +21,11 @@ class Graphics {
   static constexpr int CANVAS_HEIGHT = 1920;
   static constexpr int PASS_WORLD = 0;
   static constexpr int PASS_UI = 100;
-  static constexpr int PASS_OVERLAY = 200;
 
   // Opens a resizable window, or with `headless` an off-screen surface of the given size.
   static bool Init(bool headless, int width, int height, const char* title);
   static void Shutdown();
   static bool IsOpen() { return Renderer() != nullptr; }
-  static bool IsHeadless();
   // Changes whenever the renderer is made or destroyed; caches of textures compare it, since a
   // renderer's textures die with it.
   static std::uint32_t Generation();

@@ -172,20 +172,6 @@ void RenderContext::Emit(const std::vector<SDL_Vertex>& input, SDL_Texture* text
     SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
-void RenderContext::FillConvex(const std::vector<Vec2>& world, Color color) {
-  if (world.size() < 3) return;
-  const SDL_Color c = ToSdl(color);
-  std::vector<SDL_Vertex> v;
-  const Vec2 p0 = ToPixel(world[0]);
-  for (std::size_t i = 1; i + 1 < world.size(); ++i) {
-    const Vec2 p1 = ToPixel(world[i]), p2 = ToPixel(world[i + 1]);
-    v.push_back({{p0.x, p0.y}, c, {0, 0}});
-    v.push_back({{p1.x, p1.y}, c, {0, 0}});
-    v.push_back({{p2.x, p2.y}, c, {0, 0}});
-  }
-  Emit(v, nullptr);
-}
-
 void RenderContext::FillPolygon(const std::vector<Vec2>& world, Color color) {
   if (world.size() < 3) return;
   const SDL_Color c = ToSdl(color);

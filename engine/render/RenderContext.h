@@ -44,8 +44,6 @@ class RenderContext {
   // Triangles in target pixels (three vertices each).
   void Triangles(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture = nullptr);
 
-  // Filled convex polygon (a fan), world points.
-  void FillConvex(const std::vector<Vec2>& world, Color color);
   // Filled simple polygon of any shape, world points.
   void FillPolygon(const std::vector<Vec2>& world, Color color);
   // A band of `width` world units centred on the line through `world`, with mitred corners.

@@ -34,7 +34,6 @@ class Renderer : public Component {
   virtual void Draw(RenderContext& context) = 0;
   // The alpha an animation curve writes.
   virtual void SetAlpha(float /*alpha*/) {}
-  std::uint64_t CreationSerial() const { return serial_; }
 
   // Sorts in drawing order.
   static void SortForDrawing(std::vector<Renderer*>& renderers);

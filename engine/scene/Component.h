@@ -61,7 +61,6 @@ class Component {
   virtual void OnDestroyed() {}
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnFocusChange(bool /*focused*/) {}
-  virtual void DrawOverlay() {}
 
   // Physics notices (solid contacts and trigger zones), dispatched after the step.
   virtual void OnContactBegin(const Contact2D& /*contact*/) {}
@@ -81,18 +80,18 @@ class Component {
 
   // Resting contacts are many; physics only builds stay notices for components that handle them.
   bool ListensForContactStay() const { return listensForContactStay_; }
-  template <class T>
-  static constexpr bool DeclaresContactStay() {
-    return !std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(const Contact2D&)>;
-  }
-  template <class T>
-  void MarkNotices() {
-    listensForContactStay_ = DeclaresContactStay<T>();
-  }
 
  private:
   friend class GameObject;
   friend class Scene;
+  friend class ComponentRegistry;
+
+  // Set where the component's own type is known: when it is added or made by the registry.
+  template <class T>
+  void MarkNotices() {
+    listensForContactStay_ =
+        !std::is_same_v<decltype(&T::OnContactStay), void (Component::*)(const Contact2D&)>;
+  }
   friend SlotKey detail::KeyOf(const Component* component);
 
   GameObject* owner_ = nullptr;

@@ -40,7 +40,6 @@ Scene::Scene() : invokes_(std::make_unique<InvokeScheduler>()), context_(&Engine
 }
 
 Scene::~Scene() {
-  tearingDown_ = true;
   routines_.StopAll();
   std::vector<GameObject*> roots = roots_;
   for (GameObject* root : roots) MarkTree(*root);
@@ -341,10 +340,6 @@ void Scene::BroadcastFocus(bool focused) {
   for (std::size_t i = 0; i < count; ++i)
     if (Component* c = components_[i]; c && c->created_ && !c->removed_)
       Guarded(*c, "OnFocusChange", [&] { c->OnFocusChange(focused); });
-}
-
-void Scene::DrawOverlays() {
-  ForEachLiveComponent([](Component& c) { Guarded(c, "DrawOverlay", [&] { c.DrawOverlay(); }); });
 }
 
 bool Scene::WalkTree(GameObject& o, bool includeInactive, const std::function<bool(GameObject&)>& visit) {

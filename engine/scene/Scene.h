@@ -69,8 +69,9 @@ class Scene {
   GameObject* Find(std::string_view name) const;  // active objects only
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
-  const std::vector<GameObject*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
+
+  std::size_t RoutineCount() const { return routines_.Count(); }
 
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
@@ -90,23 +91,25 @@ class Scene {
     for (auto& s : systems_) f(*s.system);
   }
 
-  RoutineRunner& Routines() { return routines_; }
-  InvokeScheduler& Invokes() { return *invokes_; }
+  // Platform notices, from the window's event pump and the shell before it quits.
+  void BroadcastAppPause(bool paused);
+  void BroadcastFocus(bool focused);
 
-  // Frame phases, called by FrameLoop in its written order.
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class FrameLoop;
+  friend class SceneManager;
+
+  // Frame phases, called by FrameLoop in its written order; the scene manager unloads.
   void RunPendingStarts();
   void PhysicsTickAll();
   void TickAll();
   void LateTickAll();
   void FlushDestroyed();
   void UnloadSceneObjects();
-  void BroadcastAppPause(bool paused);
-  void BroadcastFocus(bool focused);
-  void DrawOverlays();
-
- private:
-  friend class GameObject;
-  friend class Component;
+  RoutineRunner& Routines() { return routines_; }
+  InvokeScheduler& Invokes() { return *invokes_; }
 
   struct SystemEntry {
     std::type_index type;
@@ -146,7 +149,6 @@ class Scene {
   std::unique_ptr<InvokeScheduler> invokes_;
   EngineContext* context_;
   Scene* previous_ = nullptr;
-  bool tearingDown_ = false;
 };
 
 }  // namespace engine

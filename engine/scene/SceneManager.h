@@ -21,7 +21,6 @@ class SceneManager {
   static void LoadScene(const std::string& name);
   // Loads at once (start-up and tests).
   static bool LoadSceneNow(Scene& scene, const std::string& name);
-  static bool IsLoadPending() { return Pending().has_value(); }
   static const std::string& ActiveSceneName();
   static Signal<const std::string&>& ActiveSceneChanged();
 

@@ -26,13 +26,6 @@ Canvas* Canvas::RootCanvas() {
   return root;
 }
 
-int Canvas::EffectiveSortingOrder() const {
-  if (IsDrawRoot()) return sortingOrder;
-  for (GameObject* o = Object().Parent(); o; o = o->Parent())
-    if (auto* c = o->GetComponent<Canvas>(); c && c->IsDrawRoot()) return c->sortingOrder;
-  return sortingOrder;
-}
-
 float Canvas::ScaleFactor() const {
   if (!IsRootCanvas()) return const_cast<Canvas*>(this)->RootCanvas()->ScaleFactor();
   auto* scaler = GetComponent<CanvasScaler>();

@@ -20,7 +20,6 @@ class Canvas : public Component {
   // Draws on its own, ordered by its sorting order, rather than inside its parent canvas.
   bool IsDrawRoot() const { return IsRootCanvas() || overrideSorting; }
   Canvas* RootCanvas();
-  int EffectiveSortingOrder() const;
 
   // Of the root canvas: screen pixels per canvas unit, and the canvas size in units.
   float ScaleFactor() const;

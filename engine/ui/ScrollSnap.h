@@ -37,7 +37,6 @@ class ScrollSnap : public Component, public IDragTarget {
   int NearestPage() const;
   bool IsDragging() const { return dragging_; }
   bool IsMoving() const { return lerping_; }
-  float DragStartX() const { return dragStartX_; }
 
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;

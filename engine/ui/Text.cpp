@@ -45,19 +45,12 @@ Vec2 Text::PreferredSize() const {
   return {layout.width, layout.height};
 }
 
-int Text::ResolvedFontSize() const {
-  if (!bestFit) return fontSize;
-  const Vec2 size = Rect().Size();
-  return TextLayout::Layout(text, Settings(), size.x, size.y, 1.0f, &spriteAsset).fontSize;
-}
-
 void Text::Rebuild(SDL_Renderer* renderer, const CacheKey& key) {
   ReleaseTexture();
   cached_ = key;
   hasCache_ = true;
   const auto layout =
       TextLayout::Layout(key.text, key.settings, key.width, key.height, key.scale, &spriteAsset);
-  resolvedSize_ = layout.fontSize;
   SDL_Surface* surface = TextLayout::Render(layout, &spriteAsset, originX_, originY_);
   if (!surface) return;
   textureWidth_ = surface->w;

@@ -30,8 +30,6 @@ class Text : public Graphic, public TextStyle {
   TextSettings Settings() const;
   // The size the whole text takes unwrapped, in canvas units.
   Vec2 PreferredSize() const;
-  // The font size in use (best fit chooses one).
-  int ResolvedFontSize() const;
 
   void Draw(const UiDrawContext& ctx) override;
   void OnDestroyed() override;
@@ -52,7 +50,6 @@ class Text : public Graphic, public TextStyle {
   SDL_Renderer* textureOwner_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0, originX_ = 0, originY_ = 0;
-  int resolvedSize_ = 0;
 };
 
 }  // namespace engine

@@ -74,7 +74,7 @@ void SkinsManager::UnlockSkin(SkinData& skinData, const std::string& unlockType,
   RecordUnlock(skinData);
   if (save)
     if (UserPreferences* preferences = UserPreferences::Instance()) preferences->Save();
-  if (reportSkinUnlock) reportSkinUnlock(skinData.name, unlockType);
+  if (const UnlockReport& report = reportSkinUnlock) report(skinData.name, unlockType);
 }
 
 void SkinsManager::EquipSkin(SkinData& skinData) {

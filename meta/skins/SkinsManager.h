@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ClassWide.h"
 #include "core/Observable.h"
 #include "core/Singleton.h"
 #include "meta/skins/SkinData.h"
@@ -17,8 +18,8 @@ class SkinsManager : public Singleton<SkinsManager> {
   static constexpr const char* SKINS_LIST_PATH = "SkinsList";
 
   // The product-analytics report of an unlock; the composition root connects it.
-  static inline std::function<void(const std::string& skinName, const std::string& unlockType)>
-      reportSkinUnlock;
+  using UnlockReport = std::function<void(const std::string& skinName, const std::string& unlockType)>;
+  static inline ClassWide<UnlockReport> reportSkinUnlock;
 
   SkinsList skinsList;
   Observable::Event<SkinData&> OnSkinEquipped;

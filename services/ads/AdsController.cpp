@@ -133,12 +133,3 @@ void AdsController::RewardedAdClosed() {
 void AdsController::BannerReloaded() {
   if (isBannerVisible && OnBannerReloaded.HasListeners()) OnBannerReloaded.Invoke();
 }
-
-void AdsController::ResetEventsForTests() {
-  OnRewardedAdWatched = {};
-  OnRewardedAdClosed = {};
-  OnRewardedAdStarted = {};
-  OnInterstitialAdClosed = {};
-  OnInterstitialAdOpen = {};
-  OnBannerReloaded = {};
-}

@@ -22,12 +22,12 @@ class AdsTimer {
 // The adapter raises its subjects on the main thread only, so the relays act at once.
 class AdsController : public Singleton<AdsController> {
  public:
-  static inline Observable::Event<> OnRewardedAdWatched;
-  static inline Observable::Event<> OnRewardedAdClosed;
-  static inline Observable::Event<> OnRewardedAdStarted;
-  static inline Observable::Event<> OnInterstitialAdClosed;
-  static inline Observable::Event<> OnInterstitialAdOpen;
-  static inline Observable::Event<> OnBannerReloaded;
+  static inline const Observable::ClassWideEvent<> OnRewardedAdWatched;
+  static inline const Observable::ClassWideEvent<> OnRewardedAdClosed;
+  static inline const Observable::ClassWideEvent<> OnRewardedAdStarted;
+  static inline const Observable::ClassWideEvent<> OnInterstitialAdClosed;
+  static inline const Observable::ClassWideEvent<> OnInterstitialAdOpen;
+  static inline const Observable::ClassWideEvent<> OnBannerReloaded;
 
   engine::Ref<IAdsController> adsController;
   std::string lastRewardedAdContext;
@@ -46,9 +46,6 @@ class AdsController : public Singleton<AdsController> {
   void ShowBannerAd();
   void DissmisBannerAd();
   void Reconfigure(bool state);
-
-  // Tests start each case from a fresh run.
-  static void ResetEventsForTests();
 
  private:
   void RewardedAdWatched();

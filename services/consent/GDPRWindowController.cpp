@@ -145,7 +145,8 @@ void ATTDialog::CallATTrackingDialog(const Completion& onComplete) {
 }
 
 void ATTDialog::ATTCompleteCallback(int status) {
-  if (status >= 0 && status <= 3 && _onATTComplete)
-    _onATTComplete(static_cast<ATTManagerAuthorizationStatus>(status));
+  const Completion& onComplete = _onATTComplete;
+  if (status >= 0 && status <= 3 && onComplete)
+    onComplete(static_cast<ATTManagerAuthorizationStatus>(status));
   _onATTComplete = nullptr;
 }

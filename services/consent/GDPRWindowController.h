@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ClassWide.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
@@ -58,5 +59,5 @@ class ATTDialog : public engine::Component {
 
   static void CallATTrackingDialog(const Completion& onComplete);
   static void ATTCompleteCallback(int status);
-  static inline Completion _onATTComplete;
+  static inline ClassWide<Completion> _onATTComplete;
 };

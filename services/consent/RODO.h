@@ -8,7 +8,7 @@ class RODO {
   static constexpr const char* INFO_PANEL = "RODO_Info";
   static constexpr const char* CANCEL_CONSENT_PANEL = "RODO_CancelConsent_Sucessfully";
 
-  static inline Observable::Event<> OnRodoAccepted;
+  static inline const Observable::ClassWideEvent<> OnRodoAccepted;
 
   static void TryOpenRODOPanel() {}
 };

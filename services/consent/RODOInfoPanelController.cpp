@@ -48,7 +48,7 @@ void RODOInfoPanelController::OnAgreeButtonPressed() {
   }
   if (RODO::OnRodoAccepted.HasListeners()) RODO::OnRodoAccepted.Invoke();
   // Agreeing again also tells the ad service that consent is given.
-  if (Globals::services.reconfigureAds) Globals::services.reconfigureAds(true);
+  if (Globals::services->reconfigureAds) Globals::services->reconfigureAds(true);
   DestroyPanel();
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineContext.h"
 #include "engine/data/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/platform/Device.h"
@@ -16,9 +17,12 @@
 
 namespace {
 
+struct ManagerSlot {
+  std::unique_ptr<UserConsentManager> manager;
+};
+
 std::unique_ptr<UserConsentManager>& Slot() {
-  static std::unique_ptr<UserConsentManager> manager;
-  return manager;
+  return engine::EngineContext::Current().Table<ManagerSlot>().manager;
 }
 
 std::string Prefixed(const std::string& line) {
@@ -46,10 +50,6 @@ GDPRWindowController* CreatePopup(const std::string& templatePath) {
 UserConsentManager& UserConsentManager::Instance() {
   if (!Slot()) Slot() = std::make_unique<UserConsentManager>();
   return *Slot();
-}
-
-void UserConsentManager::ResetForTests() {
-  Slot().reset();
 }
 
 UserConsentManager::UserConsentManager() {

@@ -28,9 +28,8 @@ class UserConsentManager {
   static constexpr long COUNTRY_TIMEOUT_MS = 1000;
   static constexpr const char* LOG_PREFIX = "[Orvane User Consent Manager] ";
 
+  // One manager for each engine context, made at first use.
   static UserConsentManager& Instance();
-  // Tests: the next Instance read makes a new manager.
-  static void ResetForTests();
 
   UserConsentManager();
   ~UserConsentManager();

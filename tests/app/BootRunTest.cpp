@@ -190,23 +190,20 @@ class BootScene : public ::testing::Test {
  protected:
   BootScene() {
     engine::RunConfig::Set("ads.delay_s", "0");
-    Globals::ResetSwitchesForTests();
-    AdsController::ResetEventsForTests();
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterGameComponents(registry);
     registry.Register<SceneStandIn>("MainMenuPlaceholder");
     registry.Register<SceneStandIn>("GameRoomPlaceholder");
     engine::InstallDataLayer();
-    LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) {
+    LoadingSceneController::services->handleConsent = [](std::function<void()> onConfirmed) {
       UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
     };
-    LoadingSceneController::services.createSkinsManager = [] { Skins::SkinsManager::Instance(); };
-    LoadingSceneController::services.initializeAdsAdapter = [] {
+    LoadingSceneController::services->createSkinsManager = [] { Skins::SkinsManager::Instance(); };
+    LoadingSceneController::services->initializeAdsAdapter = [] {
       if (auto* adapter = engine::Scene::Current()->FindObjectOfType<AppLovinAdsController>())
         adapter->Initialize();
     };
   }
-  ~BootScene() override { LoadingSceneController::services = {}; }
 
   void WriteRecord(const PlayerData& record) {
     std::ofstream(folder.path / "userPreferences.dat")

@@ -20,17 +20,12 @@ namespace {
 class Boot : public coretest::CoreSceneFixture {
  protected:
   Boot() { WireBoot(); }
-  ~Boot() override {
-    engine::SceneManager::SetLoader(nullptr);
-    LoadingCanvasController::OnSceneChange = {};
-  }
+  ~Boot() override { engine::SceneManager::SetLoader(nullptr); }
 
   // What the game sets up before its boot scene, in the engine context current now.
   void WireBoot() {
     RegisterLoadingComponents(engine::ComponentRegistry::Instance());
     engine::UiScreen::SetSizeOverride(1080, 1920);
-    LoadingSceneController::services = {};
-    LoadingCanvasController::OnSceneChange = {};
     engine::SceneManager::SetLoader([this](engine::Scene&, const std::string& name) {
       loaded.push_back(name);
       return true;
@@ -114,13 +109,13 @@ TEST_F(Boot, WithoutACanvasTheTemplateMakesOneThatLastsTheRun) {
 TEST_F(Boot, TheFirstStartOpensTheFirstLevelAndTheSecondTheMenu) {
   testing::internal::CaptureStdout();
   int consentAsked = 0, adsStarted = 0;
-  LoadingSceneController::services.handleConsent = [&](std::function<void()> onConfirmed) {
+  LoadingSceneController::services->handleConsent = [&](std::function<void()> onConfirmed) {
     ++consentAsked;
     EXPECT_EQ(StoredRecord().gameRuns, UserPreferences::Instance()->playerData.gameRuns)
         << "counted and saved before consent";
     onConfirmed();
   };
-  LoadingSceneController::services.initializeAdsAdapter = [&] { ++adsStarted; };
+  LoadingSceneController::services->initializeAdsAdapter = [&] { ++adsStarted; };
   RunBoot(world);
   ASSERT_EQ(loaded, std::vector<std::string>{"GameRoom"});
   EXPECT_EQ(StoredRecord().gameRuns, 1);
@@ -168,7 +163,7 @@ TEST_F(Boot, TheRunCounterStaysAtTheTopOfItsRange) {
   UserPreferences writer;
   writer.playerData.gameRuns = 2147483647;
   writer.Save();
-  LoadingSceneController::services.handleConsent = [](std::function<void()> onConfirmed) { onConfirmed(); };
+  LoadingSceneController::services->handleConsent = [](std::function<void()> onConfirmed) { onConfirmed(); };
   RunBoot(world);
   EXPECT_EQ(StoredRecord().gameRuns, 2147483647);
   EXPECT_EQ(loaded, std::vector<std::string>{"MainMenu"});

@@ -11,11 +11,7 @@ namespace {
 
 class GlobalsHolder : public coretest::CoreSceneFixture {
  protected:
-  GlobalsHolder() { Globals::ResetSwitchesForTests(); }
-  ~GlobalsHolder() override {
-    Globals::services = {};
-    engine::Device::SetLanguageOverride(std::nullopt);
-  }
+  ~GlobalsHolder() override { engine::Device::SetLanguageOverride(std::nullopt); }
 };
 
 struct LanguageAndId {
@@ -29,7 +25,7 @@ TEST_P(GlobalsByLanguage, HouseAdsStartWith45ThenTheIdFollowsTheDeviceLanguage) 
   const auto [language, id] = GetParam();
   engine::Device::SetLanguageOverride(language);
   int startedWith = 0;
-  Globals::services.startHouseAdsClient = [&startedWith](int applicationId) { startedWith = applicationId; };
+  Globals::services->startHouseAdsClient = [&startedWith](int applicationId) { startedWith = applicationId; };
   Globals* globals = Globals::Instance();
   ASSERT_NE(globals, nullptr);
   EXPECT_EQ(startedWith, 45);
@@ -43,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, GlobalsByLanguage,
 
 TEST_F(GlobalsHolder, OnlyTurningAdvertisingOffTakesTheBannerDown) {
   int dismissed = 0;
-  Globals::services.dismissBannerAd = [&dismissed] { ++dismissed; };
+  Globals::services->dismissBannerAd = [&dismissed] { ++dismissed; };
   Globals* globals = Globals::Instance();
   globals->AllowAds(true);
   EXPECT_EQ(dismissed, 0);

@@ -85,10 +85,19 @@ TEST(Subject, ListenerLeavingDuringRaiseSkipsTheOneItRemovedAndWaitsForNewcomers
   EXPECT_EQ(calls, (std::vector<std::string>{"new"}));
 }
 
-TEST(Subject, RaiseWithNoCallbacksDoesNothing) {
+TEST(Subject, ARaiseWithNoCallbacksLeftCallsNothing) {
   Subject0 subject;
+  subject.Rise();  // never had one
+  int calls = 0;
+  const auto callback = Observable::Callback<>::Of(&calls, 1, [&calls] { ++calls; });
+  subject.Register(callback);
+  subject.Unregister(callback);
   subject.Rise();
+  EXPECT_EQ(calls, 0);
   EXPECT_EQ(subject.Count(), 0u);
+  subject.Register(callback);
+  subject.Rise();
+  EXPECT_EQ(calls, 1) << "the subject still works after it stood empty";
 }
 
 TEST(Event, AddingTwiceRunsTwiceInOrderAndRemoveTakesTheLastOne) {

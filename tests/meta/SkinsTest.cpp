@@ -11,16 +11,11 @@ namespace {
 class SkinsCatalogue : public ::testing::Test {
  protected:
   SkinsCatalogue() {
-    GameActions::OnSkinUnlocked = {};
     Skins::SkinsManager::reportSkinUnlock = [this](const std::string& name, const std::string& type) {
       reports.push_back(name + ":" + type);
     };
     GameActions::OnSkinUnlocked.Add(Observable::Callback<Skins::SkinData&>::Of(
         this, 1, [this](Skins::SkinData& s) { unlocked.push_back(s.id); }));
-  }
-  ~SkinsCatalogue() override {
-    GameActions::OnSkinUnlocked = {};
-    Skins::SkinsManager::reportSkinUnlock = nullptr;
   }
   PlayerData& Record() { return UserPreferences::Instance()->playerData; }
   Skins::SkinsManager& Manager() { return *Skins::SkinsManager::Instance(); }

@@ -66,13 +66,9 @@ class ServicesFixture : public ::testing::Test {
     engine::Device::SetLanguageOverride(std::string("en-US"));
     engine::UiScreen::SetSizeOverride(1080, 1920);
     world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
-    Globals::ResetSwitchesForTests();
-    AdsController::ResetEventsForTests();
-    UserConsentManager::ResetForTests();
     RegisterConsentComponents(engine::ComponentRegistry::Instance());
     RegisterAdsComponents(engine::ComponentRegistry::Instance());
   }
-  ~ServicesFixture() override { UserConsentManager::ResetForTests(); }
 
   void Frames(int n) { world.Frames(n); }
   // Frames until `done` holds (the worker and HTTP threads answer in real time); false after `limit`.

@@ -85,7 +85,7 @@ TEST_F(RoutineTest, KilledWithItsOwnerAndNeverResumed) {
   EXPECT_EQ(alive, 1);  // a marked object keeps its routines until the end of the frame
   Frames(1);
   EXPECT_EQ(alive, 0);
-  EXPECT_EQ(scene.Routines().Count(), 0u);
+  EXPECT_EQ(scene.RoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, DeactivationKillsButDisablingDoesNot) {

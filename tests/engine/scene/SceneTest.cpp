@@ -107,9 +107,11 @@ TEST_F(SceneTest, DestructionIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(scene.Find("parent"), nullptr);  // finds skip marked objects
   EXPECT_TRUE(journal.lines.empty());
 
-  scene.FlushDestroyed();
-  EXPECT_EQ(journal.lines, (std::vector<std::string>{"p.OnDeactivate", "p.OnDestroyed", "c.OnDeactivate",
-                                                     "c.OnDestroyed", "p.OnRemoved", "c.OnRemoved"}));
+  Frames(1);  // torn down at the end of the frame
+  const std::vector<std::string> teardown{"p.OnDeactivate", "p.OnDestroyed", "c.OnDeactivate",
+                                          "c.OnDestroyed",  "p.OnRemoved",   "c.OnRemoved"};
+  ASSERT_GE(journal.lines.size(), teardown.size());
+  EXPECT_EQ(std::vector<std::string>(journal.lines.end() - teardown.size(), journal.lines.end()), teardown);
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(childRef);
   EXPECT_FALSE(recorderRef);

@@ -18,15 +18,7 @@ namespace {
 
 class Ads : public ServicesFixture {
  protected:
-  Ads() {
-    engine::RunConfig::Set("ads.delay_s", "0");
-    RODO::OnRodoAccepted = {};
-    GameActions::sendRestartEvent = {};
-  }
-  ~Ads() override {
-    RODO::OnRodoAccepted = {};
-    GameActions::sendRestartEvent = {};
-  }
+  Ads() { engine::RunConfig::Set("ads.delay_s", "0"); }
 
   AdsController& Front() {
     if (!front) front = AdsController::Instance();
@@ -229,10 +221,9 @@ TEST_F(Ads, BannerShowsOnceAndItsReloadsRelayOnTheNextFrameOnly) {
   // Switching advertising off still hides the banner.
   Front().ShowBannerAd();
   Globals::Instance();
-  Globals::services.dismissBannerAd = [this] { Front().DissmisBannerAd(); };
+  Globals::services->dismissBannerAd = [this] { Front().DissmisBannerAd(); };
   Globals::Instance()->AllowAds(false);
   EXPECT_FALSE(AdMediationService::IsBannerShowing());
-  Globals::services.dismissBannerAd = nullptr;
 }
 
 TEST_F(Ads, AFrontDestroyedAloneIsNeverCalledByItsAdapter) {

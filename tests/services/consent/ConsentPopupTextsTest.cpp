@@ -21,7 +21,6 @@ class ConsentPopup : public ServicesFixture {
  protected:
   GDPRWindowController* Show(const std::string& language) {
     engine::Device::SetLanguageOverride(language);
-    UserConsentManager::ResetForTests();
     UserConsentManager::Instance().ShowGdprWithoutConsent();
     Frames(1);
     return world.scene.FindObjectOfType<GDPRWindowController>();

@@ -21,14 +21,9 @@ namespace {
 class PrivacyPanels : public ServicesFixture {
  protected:
   PrivacyPanels() {
-    RODO::OnRodoAccepted = {};
-    Globals::services.reconfigureAds = [this](bool consent) { reconfigured.push_back(consent); };
+    Globals::services->reconfigureAds = [this](bool consent) { reconfigured.push_back(consent); };
     preferences = UserPreferences::Instance();
     preferences->playerData.RODOAccepted = true;
-  }
-  ~PrivacyPanels() override {
-    RODO::OnRodoAccepted = {};
-    Globals::services.reconfigureAds = nullptr;
   }
   RODOInfoPanelController* InfoPanel() { return world.scene.FindObjectOfType<RODOInfoPanelController>(); }
   int Saves() const {
