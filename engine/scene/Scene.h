@@ -69,6 +69,7 @@ class Scene {
   GameObject* Find(std::string_view name) const;  // active objects only
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+  const std::vector<GameObject*>& Roots() const { return roots_; }
   std::size_t ObjectCount() const { return objects_.size(); }
 
   std::size_t RoutineCount() const { return routines_.Count(); }

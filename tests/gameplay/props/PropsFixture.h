@@ -78,10 +78,10 @@ class PropsFixture : public coretest::CoreSceneFixture {
 
 namespace propstest {
 
-// Counts raises of one hub event for the life of the test; the hub outlives every test.
+// Counts raises of one hub event for the life of the test.
 class HubTally {
  public:
-  explicit HubTally(Observable::Event<>& event) : event_(event) { event_.Add(Callback()); }
+  explicit HubTally(const Observable::ClassWideEvent<>& event) : event_(event) { event_.Add(Callback()); }
   ~HubTally() { event_.Remove(Callback()); }
   HubTally(const HubTally&) = delete;
   HubTally& operator=(const HubTally&) = delete;
@@ -91,7 +91,7 @@ class HubTally {
  private:
   void Heard() { ++count; }
   Observable::Callback<> Callback() { return Observable::Callback<>::Of(this, &HubTally::Heard); }
-  Observable::Event<>& event_;
+  const Observable::ClassWideEvent<>& event_;
 };
 
 }  // namespace propstest
