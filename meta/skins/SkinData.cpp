@@ -2,11 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "meta/skins/SkinMesh.h"
+
 namespace Skins {
+
+std::string_view SkinMesh::AssetName(std::string_view path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
 
 const std::string* SkinAtlas::Find(const std::string& name) const {
   for (const std::string& mesh : meshes)
-    if (mesh == name) return &mesh;
+    if (SkinMesh::AssetName(mesh) == name) return &mesh;
   return nullptr;
 }
 

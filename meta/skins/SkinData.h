@@ -8,10 +8,10 @@
 
 namespace Skins {
 
-// The sprite meshes that dress a character, by asset name.
+// The sprite meshes that dress a character: resource paths of SkinMesh records.
 struct SkinAtlas {
   std::vector<std::string> meshes;
-  // The first mesh of that name, or nothing.
+  // The first mesh whose asset name (the last part of its path) is `name`, or nothing.
   const std::string* Find(const std::string& name) const;
 
   template <class Self, class Field>

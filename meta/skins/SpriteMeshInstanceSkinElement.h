@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/SpriteMesh.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "meta/skins/ISkinSetter.h"
+
+namespace Skins {
+
+struct SkinMesh;
+
+// Swaps the parts of a bone's sprite mesh for the atlas meshes of the same names; a part the atlas
+// does not name keeps its look.
+class SpriteMeshInstanceSkinElement : public engine::Component, public ISkinSetter {
+ public:
+  engine::Ref<engine::SpriteMesh> spriteMesh;
+
+  void OnCreate() override;
+  void Set(const SkinAtlas& atlas) override;
+
+  // Pieces a skin added to a part are named "<part>/<piece>", so the next skin can take them off.
+  static constexpr char WORN_SEPARATOR = '/';
+
+ private:
+  static void Dress(engine::SpriteMesh& mesh, const std::string& part, const SkinMesh& skinMesh);
+};
+
+}  // namespace Skins
