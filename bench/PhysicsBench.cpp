@@ -48,37 +48,37 @@ enum class Layout { Pyramid, HingeGrid, Ragdolls };
 enum class Notices { None, BeginEnd, WithStay };
 
 template <Layout L, int N, Notices H>
-struct Spec {
+struct SceneRecipe {
   static constexpr Layout LAYOUT = L;
   static constexpr int RAGDOLLS = N;
   static constexpr Notices NOTICES = H;
 };
 // One type per scene, so the window functions of each scene have names of their own.
-struct Pyramid820 : Spec<Layout::Pyramid, 0, Notices::None> {
+struct Pyramid820 : SceneRecipe<Layout::Pyramid, 0, Notices::None> {
   static constexpr const char* NAME = "Pyramid820";
 };
-struct HingeGrid40x40 : Spec<Layout::HingeGrid, 0, Notices::None> {
+struct HingeGrid40x40 : SceneRecipe<Layout::HingeGrid, 0, Notices::None> {
   static constexpr const char* NAME = "HingeGrid40x40";
 };
-struct Pyramid820WithHandlers : Spec<Layout::Pyramid, 0, Notices::WithStay> {
+struct Pyramid820WithHandlers : SceneRecipe<Layout::Pyramid, 0, Notices::WithStay> {
   static constexpr const char* NAME = "Pyramid820WithHandlers";
 };
-struct Ragdolls5 : Spec<Layout::Ragdolls, 5, Notices::None> {
+struct Ragdolls5 : SceneRecipe<Layout::Ragdolls, 5, Notices::None> {
   static constexpr const char* NAME = "Ragdolls5";
 };
-struct Ragdolls5WithHandlers : Spec<Layout::Ragdolls, 5, Notices::BeginEnd> {
+struct Ragdolls5WithHandlers : SceneRecipe<Layout::Ragdolls, 5, Notices::BeginEnd> {
   static constexpr const char* NAME = "Ragdolls5WithHandlers";
 };
-struct Ragdolls5WithStayHandlers : Spec<Layout::Ragdolls, 5, Notices::WithStay> {
+struct Ragdolls5WithStayHandlers : SceneRecipe<Layout::Ragdolls, 5, Notices::WithStay> {
   static constexpr const char* NAME = "Ragdolls5WithStayHandlers";
 };
-struct Ragdolls40 : Spec<Layout::Ragdolls, 40, Notices::None> {
+struct Ragdolls40 : SceneRecipe<Layout::Ragdolls, 40, Notices::None> {
   static constexpr const char* NAME = "Ragdolls40";
 };
-struct Ragdolls40WithHandlers : Spec<Layout::Ragdolls, 40, Notices::BeginEnd> {
+struct Ragdolls40WithHandlers : SceneRecipe<Layout::Ragdolls, 40, Notices::BeginEnd> {
   static constexpr const char* NAME = "Ragdolls40WithHandlers";
 };
-struct Ragdolls40WithStayHandlers : Spec<Layout::Ragdolls, 40, Notices::WithStay> {
+struct Ragdolls40WithStayHandlers : SceneRecipe<Layout::Ragdolls, 40, Notices::WithStay> {
   static constexpr const char* NAME = "Ragdolls40WithStayHandlers";
 };
 
