@@ -95,6 +95,7 @@ TEST_F(HeadlessRunTest, TheScreenshotMatchesARunThatDrawsEveryFrame) {
           Run(c.args + " --screenshot " + shot.string() + (every ? " --config render.every_frame=true" : "")),
           0);
       EXPECT_NE(Stderr().find(every ? c.drawnAll : c.drawnOnce), std::string::npos) << Stderr();
+      EXPECT_EQ(Stderr().find("unknown setting"), std::string::npos) << Stderr();
       shots[every] = ReadText(shot);
     }
     ASSERT_FALSE(shots[0].empty());
