@@ -25,6 +25,7 @@
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PoseHash.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
@@ -425,21 +426,13 @@ template <class S>
 // The engine's replay hash over the raw bodies: position and angle of each moving body in the order
 // they were made.
 std::uint64_t PoseHash(const std::vector<b2Body*>& bodies) {
-  std::uint64_t hash = 1469598103934665603ull;
-  auto mix = [&hash](float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 4; ++i) {
-      hash ^= (bits >> (8 * i)) & 0xFFu;
-      hash *= 1099511628211ull;
-    }
-  };
+  engine::PoseHash hash;
   for (const b2Body* body : bodies) {
-    mix(body->GetTransform().p.x);
-    mix(body->GetTransform().p.y);
-    mix(body->GetAngle());
+    hash.Mix(body->GetTransform().p.x);
+    hash.Mix(body->GetTransform().p.y);
+    hash.Mix(body->GetAngle());
   }
-  return hash;
+  return hash.Value();
 }
 
 // Benchmarks ------------------------------------------------------------------------------------------

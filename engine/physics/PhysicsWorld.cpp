@@ -8,6 +8,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Effectors.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/PoseHash.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -216,23 +217,15 @@ void PhysicsWorld::DestroyB2Body(b2Body* body) {
 }
 
 std::uint64_t PhysicsWorld::TransformHash() const {
-  std::uint64_t hash = 1469598103934665603ull;
-  auto mix = [&hash](float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 4; ++i) {
-      hash ^= (bits >> (8 * i)) & 0xFFu;
-      hash *= 1099511628211ull;
-    }
-  };
+  PoseHash hash;
   for (const Rigidbody2D* body : bodies_) {
     if (!body->body_) continue;
     const b2Transform& xf = body->body_->GetTransform();
-    mix(xf.p.x);
-    mix(xf.p.y);
-    mix(body->body_->GetAngle());
+    hash.Mix(xf.p.x);
+    hash.Mix(xf.p.y);
+    hash.Mix(body->body_->GetAngle());
   }
-  return hash;
+  return hash.Value();
 }
 
 }  // namespace engine
