@@ -3,9 +3,14 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/enemies/BloodPartcilesObject.h"
+#include "gameplay/enemies/EnemyAnimation.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyTriggerCollider.h"
 #include "gameplay/enemies/EnemyWound.h"
+#include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/enemies/Ragdoll2D.h"
 #include "gameplay/enemies/RagdollBone.h"
+#include "gameplay/enemies/StandardEnemy.h"
 #include "gameplay/enemies/WoundsManager.h"
 
 namespace {
@@ -49,9 +54,55 @@ void RegisterWounds(engine::ComponentRegistry& r) {
       .Operation("SetReactionOnBullet", &WoundsManager::SetReactionOnBullet);
 }
 
+// Kills with a point and a force, and the ragdoll makers, take more than one argument or answer
+// something, so they stay code-only.
+void RegisterEntity(engine::ComponentRegistry& r) {
+  r.Register<NPCEntity>("NPCEntity")
+      .Field("enemyType", &NPCEntity::enemyType)
+      .Field("collisionHitForce", &NPCEntity::collisionHitForce)
+      .Field("killEnemyVelocityThreshold", &NPCEntity::killEnemyVelocityThreshold)
+      .Field("fallingVelocityMultipler", &NPCEntity::fallingVelocityMultipler)
+      .Field("hitParticlesID", &NPCEntity::hitParticlesID)
+      .Field("bloodParticlesID", &NPCEntity::bloodParticlesID)
+      .Field("bloodFountainParticles", &NPCEntity::bloodFountainParticles)
+      .Field("onRagdollEnabled", &NPCEntity::onRagdollEnabled)
+      .Operation("OnExplosion", &NPCEntity::OnExplosion)
+      .Operation("OnLaserEnter", &NPCEntity::OnLaserEnter)
+      .Operation("SpawnHitAnimation", &NPCEntity::SpawnHitAnimation);
+}
+
+template <class T>
+auto& ControllerFields(engine::TypeBuilder<T>& b) {
+  return b.Field("deathSounds", &T::deathSounds)
+      .Field("bigDeathSounds", &T::bigDeathSounds)
+      .Field("enemyDeathSound", &T::enemyDeathSound);
+}
+
+void RegisterControllers(engine::ComponentRegistry& r) {
+  auto&& controller = r.Register<EnemyController>("EnemyController");
+  ControllerFields(controller);
+  auto&& standard = r.Register<StandardEnemy>("StandardEnemy");
+  ControllerFields(standard).Operation("OnBulletHitEnemy", &StandardEnemy::OnBulletHitEnemy);
+}
+
+void RegisterBodyParts(engine::ComponentRegistry& r) {
+  r.Register<EnemyTriggerCollider>("EnemyTriggerCollider")
+      .Field("OnBulletHitEnemyTrigger", &EnemyTriggerCollider::OnBulletHitEnemyTrigger)
+      .Field("headshotCollider", &EnemyTriggerCollider::headshotCollider)
+      .Field("defaultCollider", &EnemyTriggerCollider::defaultCollider)
+      .Field("gotShot", &EnemyTriggerCollider::gotShot)
+      .Field("canBeKilledWithBullets", &EnemyTriggerCollider::canBeKilledWithBullets);
+  r.Register<EnemyAnimation>("EnemyAnimation")
+      .Field("scareOffset", &EnemyAnimation::scareOffset)
+      .Field("scareAnimationAmount", &EnemyAnimation::scareAnimationAmount);
+}
+
 }  // namespace
 
 void RegisterEnemiesComponents(engine::ComponentRegistry& registry) {
   RegisterRagdoll(registry);
   RegisterWounds(registry);
+  RegisterEntity(registry);
+  RegisterControllers(registry);
+  RegisterBodyParts(registry);
 }

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EnemyFixture.h"
+#include "core/GameData.h"
+#include "engine/data/Project.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteMesh.h"
+#include "gameplay/enemies/EnemyTriggerCollider.h"
+#include "gameplay/enemies/StandardEnemy.h"
+#include "gameplay/props/ExplosionBox.h"
+
+using namespace engine;
+using enemiestest::EnemyFixture;
+
+namespace {
+
+class EnemyDeathTest : public EnemyFixture {
+ protected:
+  static std::string TorsoLook(GameObject* enemy) {
+    const SpriteMeshPart* part = enemy->FindChild("Torso")->GetComponent<SpriteMesh>()->Part("Torso");
+    return part ? part->look : "";
+  }
+  static bool Fallen(GameObject* enemy) { return enemy->GetComponent<Ragdoll2D>()->RagdollEnabled(); }
+  int BloodPlaying() const {
+    int n = 0;
+    for (auto* p : world.scene.FindObjectsOfType<ParticleSystem>())
+      n += p->Object().Name().find("BloodSplash") != std::string::npos && p->IsPlaying();
+    return n;
+  }
+  // A free body on a layer, flung at the enemy's standing box from its left.
+  GameObject* Fling(std::string_view layer, float speed, float y = 0.2f) {
+    GameObject* o = GetScene().CreateObject("Thrown");
+    o->SetLayer(engine::Project::LayerIndex(layer));
+    o->GetTransform().SetPosition({-1.0f, y, 0});
+    auto* body = o->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    o->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+    body->SetVelocity({speed, 0});
+    return o;
+  }
+};
+
+TEST_F(EnemyDeathTest, ABulletThroughTheZoneKillsAndOnlyAHeadHitCountsAsAHeadshot) {
+  struct Case {
+    const char* what;
+    float y;
+    int headshots;
+  };
+  for (const Case& c : {Case{"chest", 0.2f, 0}, Case{"head", 0.86f, 1}}) {
+    SCOPED_TRACE(c.what);
+    Room();
+    NoGravity();
+    GameObject* enemy = Enemy({0, 0});
+    Frames(1);
+    const std::string living = TorsoLook(enemy);
+    Fire({-3.0f, c.y}, {1, 0});
+    for (int i = 0; i < 20 && hub->causes.empty(); ++i) Frames(1);
+    EXPECT_GT(enemy->GetComponent<Ragdoll2D>()->rootBone->Velocity().Length(), 0.0f);
+    EXPECT_GE(BloodPlaying(), 1);
+    Frames(10);
+    EXPECT_EQ(hub->causes, std::vector<DeathCause>{DeathCause::Bullet});
+    EXPECT_EQ(hub->headshots, c.headshots);
+    EXPECT_TRUE(Fallen(enemy));
+    EXPECT_EQ(enemy->GetComponent<NPCEntity>(), nullptr);
+    EXPECT_EQ(enemy->GetComponent<StandardEnemy>(), nullptr);
+    EXPECT_FALSE(enemy->GetComponent<BoxCollider2D>()->Enabled());
+    EXPECT_NE(TorsoLook(enemy), living);
+    EXPECT_NE(TorsoLook(enemy).find("Killed"), std::string::npos) << TorsoLook(enemy);
+    EXPECT_FALSE(enemy->GetComponent<Skins::EnemySkin>()->Alive());
+    for (auto& root : std::vector<GameObject*>(GetScene().Roots()))
+      if (root != &hub->Object()) GetScene().DestroyNow(root);
+    hub->Reset();
+  }
+}
+
+TEST_F(EnemyDeathTest, AContactKillsFromTheThresholdSpeedAndNamesWhatHit) {
+  struct Case {
+    const char* layer;
+    float speed;
+    std::vector<DeathCause> causes;
+  };
+  const std::vector<Case> cases = {
+      {"Default", 4.0f, {DeathCause::OtherObject}},
+      {"Default", 3.99f, {}},
+      {"Enemy", 4.0f, {DeathCause::OtherEnemy}},
+      {"Trampoline", 8.0f, {}},
+      {"Grenade", 8.0f, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.layer) + " at " + std::to_string(c.speed));
+    Room();
+    NoGravity();
+    GameObject* enemy = Enemy({0, 0});
+    Fling(c.layer, c.speed);
+    Frames(30);
+    EXPECT_EQ(hub->causes, c.causes);
+    EXPECT_EQ(Fallen(enemy), !c.causes.empty());
+    if (!c.causes.empty()) {
+      // A later blow on the dead body reports nothing more.
+      Fling("Default", 8.0f, 0.6f);
+      Frames(30);
+      EXPECT_EQ(hub->causes, c.causes);
+    }
+    for (auto& root : std::vector<GameObject*>(GetScene().Roots()))
+      if (root != &hub->Object()) GetScene().DestroyNow(root);
+    hub->Reset();
+  }
+}
+}  // namespace
