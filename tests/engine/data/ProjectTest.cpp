@@ -34,8 +34,13 @@ TEST(ProjectTest, CollisionMatrixIsSymmetricAndCountsChanges) {
   Project::Reload();
   const int bullet = Project::LayerIndex("Bullet");
   const int player = Project::LayerIndex("Player");
+  const int enemy = Project::LayerIndex("Enemy");
+  // The shipped table lets bullets fly through enemy bodies and nothing else.
   for (int a = 0; a < Project::LAYER_COUNT; ++a)
-    for (int b = 0; b < Project::LAYER_COUNT; ++b) ASSERT_TRUE(Project::Collides(a, b));
+    for (int b = 0; b < Project::LAYER_COUNT; ++b) {
+      const bool ignored = (a == bullet && b == enemy) || (a == enemy && b == bullet);
+      ASSERT_EQ(Project::Collides(a, b), !ignored) << a << " " << b;
+    }
   const auto version = Project::CollisionMatrixVersion();
   Project::SetCollides(bullet, player, false);
   EXPECT_FALSE(Project::Collides(player, bullet));

@@ -51,15 +51,17 @@ TEST_F(EnemyDeathTest, ABulletThroughTheZoneKillsAndOnlyAHeadHitCountsAsAHeadsho
     float y;
     int headshots;
   };
-  for (const Case& c : {Case{"chest", 0.2f, 0}, Case{"head", 0.86f, 1}}) {
+  for (const Case& c : {Case{"chest", 0.2f, 0}, Case{"head", 0.86f, 1}, Case{"crown", 1.1f, 1}}) {
     SCOPED_TRACE(c.what);
     Room();
     NoGravity();
     GameObject* enemy = Enemy({0, 0});
     Frames(1);
     const std::string living = TorsoLook(enemy);
-    Fire({-3.0f, c.y}, {1, 0});
+    BulletBehaviour* bullet = Fire({-3.0f, c.y}, {1, 0});
     for (int i = 0; i < 20 && hub->causes.empty(); ++i) Frames(1);
+    // The bullet crosses the body instead of bouncing back off it.
+    EXPECT_GT(bullet->GetComponent<Rigidbody2D>()->Velocity().x, 0.0f);
     EXPECT_GT(enemy->GetComponent<Ragdoll2D>()->rootBone->Velocity().Length(), 0.0f);
     EXPECT_GE(BloodPlaying(), 1);
     Frames(10);
