@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ClassWide.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/AssetRef.h"
@@ -16,9 +17,9 @@
 // contact, when it leaves the play area, or when it stalls.
 class BulletBehaviour : public IBullet {
  public:
-  static inline int BULLETS_EXISTS = 0;
-  static inline bool DESTROY_BULLETS = false;
-  static inline float bulletSpeed = 25.0f;
+  static inline ClassWide<int> BULLETS_EXISTS{0};
+  static inline ClassWide<bool> DESTROY_BULLETS{false};
+  static inline ClassWide<float> bulletSpeed{25.0f};
   static constexpr int AFTER_DESTROY_HITS = 2;
   // A bullet pinned in place (wedged between bodies) would keep the room waiting for it forever.
   static constexpr float STALL_SPEED = 0.05f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClassWide.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/Template.h"
@@ -14,7 +15,7 @@ class GrenadeCountdown;
 // that burst in turn on their first impact.
 class GrenadeBehaviour : public IBullet {
  public:
-  static inline int GRENADES_EXISTS = 0;
+  static inline ClassWide<int> GRENADES_EXISTS{0};
   static constexpr int MAX_BLAST_COLLIDERS = 64;
   static constexpr float FRAGMENT_FACTOR = 0.3f;
   static constexpr float FRAGMENT_OFFSET = 0.5f;
