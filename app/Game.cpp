@@ -32,16 +32,7 @@ namespace {
 
 constexpr const char* BOOT_SCENE = "Boot";
 constexpr engine::Color MENU_BACKGROUND{0.14f, 0.17f, 0.26f, 1.0f};
-constexpr engine::Color ROOM_BACKGROUND{0.2f, 0.26f, 0.22f, 1.0f};
 constexpr engine::Color PLAY_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
-
-std::string LevelCaption() {
-  Globals* globals = Globals::Instance();
-  if (!globals || !globals->gameData) return "No level selected";
-  const LevelData& level = globals->gameData->GetLevelData();
-  return GameModeName(globals->gameData->Mode()) + "  Level " + std::to_string(level.worldId) + "-" +
-         std::to_string(level.levelId);
-}
 
 // The menu scene until the menus are built: a way to start the next level.
 class MainMenuPlaceholder : public engine::Component {
@@ -65,26 +56,10 @@ class MainMenuPlaceholder : public engine::Component {
   }
 };
 
-// The level scene until the game room is built: which level was chosen, and the way back.
-class GameRoomPlaceholder : public engine::Component {
- public:
-  void OnCreate() override {
-    engine::SimplePanel::MakeRootCanvas(Object(), 0);
-    engine::SimplePanel::AddImage(Object(), "Background", {0, 0}, {1, 1}, ROOM_BACKGROUND)->raycastTarget =
-        false;
-    engine::SimplePanel::AddText(Object(), "Level", {0.05f, 0.7f}, {0.95f, 0.8f}, LevelCaption(), 80);
-    engine::SimplePanel::AddButton(Object(), "Menu", {0.3f, 0.1f}, {0.7f, 0.16f}, "MENU",
-                                   {0.3f, 0.35f, 0.5f, 1.0f})
-        ->onClick.Connect(
-            this, [] { LoadingCanvasController::LoadScene(LoadingSceneController::MAIN_MENU_SCENE); });
-  }
-};
-
 void RegisterComponents() {
   engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
   RegisterGameComponents(registry);
   registry.Register<MainMenuPlaceholder>("MainMenuPlaceholder");
-  registry.Register<GameRoomPlaceholder>("GameRoomPlaceholder");
 }
 
 void ConnectServices() {

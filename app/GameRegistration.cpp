@@ -6,6 +6,7 @@
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
 #include "gameplay/props/PropsRegistration.h"
+#include "gameplay/room/RoomRegistration.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterEnemiesComponents(registry);
   RegisterPropsComponents(registry);
+  RegisterRoomComponents(registry);
   RegisterSkinsComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);

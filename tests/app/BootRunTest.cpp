@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GeoIpServer.h"
 #include "core/save/DES.h"
 #include "core/save/UserPreferences.h"
 #include "engine/platform/Json.h"
@@ -88,31 +89,6 @@ TEST_F(BootRun, AFreshStartOpensTheFirstLevelAndTheNextTheMenu) {
   serving.join();
 }
 
-// A geo-IP service on a local port that gives every request one answer.
-class GeoIp {
- public:
-  GeoIp(int status, std::string body) {
-    server.Get("/", [status, body](const httplib::Request&, httplib::Response& response) {
-      response.status = status;
-      response.set_content(body, "application/json");
-    });
-    port = server.bind_to_any_port("127.0.0.1");
-    serving = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~GeoIp() {
-    server.stop();
-    serving.join();
-  }
-  std::string Config() const {
-    return "--config consent.geoip_url=http://127.0.0.1:" + std::to_string(port) + "/";
-  }
-
- private:
-  httplib::Server server;
-  int port = 0;
-  std::thread serving;
-};
 
 TEST_F(BootRun, OfflineTheCountryIsUnknownSoThePlayerIsAsked) {
   GeoIp geoIp(200, R"({"country_code":"US"})");
@@ -193,8 +169,7 @@ class BootScene : public ::testing::Test {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterGameComponents(registry);
     registry.Register<SceneStandIn>("MainMenuPlaceholder");
-    registry.Register<SceneStandIn>("GameRoomPlaceholder");
-    engine::InstallDataLayer();
+      engine::InstallDataLayer();
     LoadingSceneController::services->handleConsent = [](std::function<void()> onConfirmed) {
       UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
     };

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Writes the game-room jingles into data/Resources/Sounds/ as short 22 kHz mono WAV files.
+
+No recorded audio ships: each jingle is a few notes of a soft square-ish tone with a quick fade, so the
+files stay small and can be made again. Run: tools/make-sounds.py
+"""
+import math
+import os
+import struct
+import wave
+
+RATE = 22050
+OUT = os.path.join(os.path.dirname(__file__), "..", "data", "Resources", "Sounds")
+
+# name: list of (frequency Hz, seconds)
+JINGLES = {
+    "LevelStart": [(523.25, 0.09), (659.25, 0.09), (783.99, 0.16)],
+    "Lose": [(392.0, 0.16), (329.63, 0.16), (261.63, 0.34)],
+    "Win": [(523.25, 0.1), (659.25, 0.1), (783.99, 0.1), (1046.5, 0.3)],
+}
+
+
+def note(freq, seconds):
+    count = int(RATE * seconds)
+    for i in range(count):
+        t = i / RATE
+        # A sine with a little third harmonic reads as a toy chime, not a beep.
+        v = math.sin(2 * math.pi * freq * t) + 0.3 * math.sin(6 * math.pi * freq * t)
+        attack = min(1.0, i / (RATE * 0.005))
+        release = 1.0 - i / count
+        yield 0.35 * v * attack * release
+
+
+def write(name, notes):
+    samples = [s for f, d in notes for s in note(f, d)]
+    with wave.open(os.path.join(OUT, name + ".wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1, min(1, s)) * 32767)) for s in samples))
+
+
+if __name__ == "__main__":
+    for jingle, notes in JINGLES.items():
+        write(jingle, notes)
