@@ -12,6 +12,7 @@
 #include "ui/chests/SkinShopActions.h"
 #include "ui/chests/UI_PrizeChest.h"
 #include "ui/chests/UI_SkinShop.h"
+#include "ui/panels/CanvasPanelAnimation.h"
 
 namespace SkinsShop {
 
@@ -59,6 +60,8 @@ void SkinsShop::OnDestroyed() {
 }
 
 void SkinsShop::CloseShop() {
+  CanvasPanelAnimation* panel = Object().GetComponent<CanvasPanelAnimation>();
+  if (panel && panel->Interactable()) panel->FadeOut();
   if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
 }
 
