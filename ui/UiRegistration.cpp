@@ -6,6 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/CanvasPanelAnimation.h"
+#include "ui/panels/HostagesModeUnlockedPanelController.h"
+#include "ui/panels/ModeUnlockedFactory.h"
+#include "ui/panels/ModeUnlockedPanelController.h"
 #include "ui/panels/PopUpPanelAnimator.h"
 #include "ui/panels/SmallPanelBehavior.h"
 #include "ui/panels/UI_FoldoutPanel.h"
@@ -66,8 +69,33 @@ void RegisterPanelKit(engine::ComponentRegistry& registry) {
       .Operation("SetFold", &UI_FoldoutPanel::SetFold);
 }
 
+void RegisterModeUnlockedPanels(engine::ComponentRegistry& registry) {
+  registry.Record<ModeUnlockedFactory::ModeUnlockedPanel>("ModeUnlockedPanel")
+      .Field("mode", &ModeUnlockedFactory::ModeUnlockedPanel::mode)
+      .Field("panelPrefab", &ModeUnlockedFactory::ModeUnlockedPanel::panelPrefab);
+  registry.Register<ModeUnlockedFactory>("ModeUnlockedFactory").Field("panels", &ModeUnlockedFactory::panels);
+  registry.Register<ModeUnlockedPanelController>("ModeUnlockedPanelController")
+      .Field("gameMode", &ModeUnlockedPanelController::gameMode)
+      .Operation("OnGoToModeButtonPressed", &ModeUnlockedPanelController::OnGoToModeButtonPressed)
+      .Operation("OnBackAction", &ModeUnlockedPanelController::OnBackAction);
+  registry.Register<HostagesModeUnlockedPanelController>("HostagesModeUnlockedPanelController")
+      .Field("backgroundImage", &HostagesModeUnlockedPanelController::backgroundImage)
+      .Field("tutorialPanel", &HostagesModeUnlockedPanelController::tutorialPanel)
+      .Operation("OnSaveHostagesButtonPressed",
+                 &HostagesModeUnlockedPanelController::OnSaveHostagesButtonPressed)
+      .Operation("OnCloseButtonPressed", &HostagesModeUnlockedPanelController::OnCloseButtonPressed)
+      .Operation("FadeInBackground", &HostagesModeUnlockedPanelController::FadeInBackground)
+      .Operation("FadeOutBackground", &HostagesModeUnlockedPanelController::FadeOutBackground)
+      .Operation("AppearPanel", &HostagesModeUnlockedPanelController::AppearPanel)
+      .Operation("DisappearPanel", &HostagesModeUnlockedPanelController::DisappearPanel)
+      .Operation("FadeBackgroundTween", &HostagesModeUnlockedPanelController::FadeBackgroundTween)
+      .Operation("PanelTween", &HostagesModeUnlockedPanelController::PanelTween)
+      .Operation("DestroyPanel", &HostagesModeUnlockedPanelController::DestroyPanel);
+}
+
 }  // namespace
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
   RegisterPanelKit(registry);
+  RegisterModeUnlockedPanels(registry);
 }
