@@ -13,11 +13,11 @@ class CoinsCounter : public engine::Component {
   float plankScaleRetractModifier = 8.0f;
   float imageScaleRetractModifier = 8.0f;
   float plankRotationRetractModifier = 8.0f;
-  float plankMaxScale = 1.3f;
+  float plankMaxScale = 1.2f;
   float imageMaxScale = 1.5f;
   float plankMaxAngle = 30.0f;
   float angleGain = 12.0f;
-  float plankScaleModifier = 1.1f;
+  float plankScaleModifier = 1.08f;
   float imageScaleModifier = 1.2f;
   float rotationDelay = 0.05f;
   float scaleDelay = 0.02f;

@@ -49,7 +49,7 @@ struct PulseCase {
 // Coins in one frame stack the pulse and the tilt up to their caps.
 TEST_F(Coins, CoinsInOneFrameGrowThePulseUpToItsCaps) {
   const std::vector<PulseCase> cases = {
-      {1, 1.1f, 1.2f, 12.0f}, {2, 1.21f, 1.44f, 24.0f}, {3, 1.3f, 1.5f, 30.0f}};
+      {1, 1.08f, 1.2f, 12.0f}, {2, 1.1664f, 1.44f, 24.0f}, {3, 1.2f, 1.5f, 30.0f}};
   for (const PulseCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.coins) + " coins");
     CoinsCounter& counter = Counter();
@@ -73,10 +73,10 @@ TEST_F(Coins, ThePulseHoldsBrieflyThenSettles) {
   counter.IncrementCounter();
   counter.IncrementCounter();
   Frames(1);
-  EXPECT_NEAR(Scale(counter.CounterPlank), 1.21f, 1e-4f);
+  EXPECT_NEAR(Scale(counter.CounterPlank), 1.1664f, 1e-4f);
   EXPECT_NEAR(Tilt(counter), 24.0f, 1e-3f);
   Frames(4);
-  EXPECT_LT(Scale(counter.CounterPlank), 1.21f);
+  EXPECT_LT(Scale(counter.CounterPlank), 1.16f);
   EXPECT_LT(Tilt(counter), 24.0f);
   Frames(90);
   EXPECT_NEAR(Scale(counter.CounterPlank), 1.0f, 1e-3f);
@@ -101,8 +101,8 @@ TEST_F(Coins, ACollectedCoinCountsAndItsTrailFliesToTheCounter) {
   EXPECT_EQ(counter.CounterText->GetText(), "1");
   ASSERT_NE(Trail(), nullptr);
   engine::Ref<CoinTrail> trail(Trail());
-  // The counter sits 206 px left of and 226 px below the top right corner: (874, 226) on the canvas.
-  EXPECT_NEAR(trail->Destination().x, (874.0f - 540.0f) / 160.0f, 1e-3f);
+  // The counter sits 190 px left of and 226 px below the top right corner: (890, 226) on the canvas.
+  EXPECT_NEAR(trail->Destination().x, (890.0f - 540.0f) / 160.0f, 1e-3f);
   EXPECT_NEAR(trail->Destination().y, (960.0f - 226.0f) / 160.0f, 1e-3f);
   const float start = trail->GetTransform().Position().y;
   Frames(3);
