@@ -58,3 +58,30 @@ TEST_F(StatusRows, ABossHealthRowReplacesTheDotsAndSpendsFromTheRight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A canvas that carries its own rows uses them instead of making a second set.
+TEST_F(StatusRows, ACanvasWithItsOwnRowsUsesThem) {
+  auto canvas = engine::Template::Parse("OwnRows", "OwnRows.json", R"({
+    "name": "OwnRows",
+    "components": [
+      {"type": "Canvas"}, {"type": "CanvasScaler"},
+      {"type": "GameRoomUIController", "showBulletsAndStatusList": false,
+       "BulletsAndStatusList": "Prefabs/UI/BulletsAndStatusList", "bulletsAndStatusInstance": "Rows"}
+    ],
+    "children": [{"template": "Prefabs/UI/BulletsAndStatusList", "name": "Rows"}]
+  })");
+  ASSERT_NE(canvas, nullptr);
+  engine::GameObject* root = engine::Instantiate(*canvas);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(log.Errors(), 0) << (log.lines.empty() ? "" : log.lines.back().second);
+  auto* own = root->GetComponent<GameRoomUIController>();
+  EXPECT_EQ(root->GetComponentsInChildren<UI_BulletsList>(true).size(), 1u);
+  ASSERT_NE(own->Bullets(), nullptr);
+  EXPECT_TRUE(own->Bullets()->Object().IsDescendantOf(root->FindChild("Rows")));
+  EXPECT_NE(own->LevelStatus(), nullptr);
+  EXPECT_NE(own->BossHealth(), nullptr);
+}
+
+}  // namespace
