@@ -12,6 +12,7 @@
 #include "services/consent/ConsentRegistration.h"
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
+#include "ui/hud/HudRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
@@ -25,4 +26,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterAnalyticsComponents(registry);
   ::RegisterUiComponents(registry);  // engine has its own of this name
   RegisterChestComponents(registry);
+  RegisterHudComponents(registry);
 }
