@@ -11,6 +11,9 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
+#include "ui/UiRegistration.h"
+#include "ui/chests/ChestsRegistration.h"
+#include "ui/hud/HudRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
@@ -23,4 +26,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
+  ::RegisterUiComponents(registry);  // engine has its own of this name
+  RegisterChestComponents(registry);
+  RegisterHudComponents(registry);
 }

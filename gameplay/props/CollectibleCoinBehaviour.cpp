@@ -13,6 +13,7 @@ void CollectibleCoinBehaviour::OnCreate() {
       coinSR = sprite;
       break;
     }
+  coinsCounter = GetScene().FindObjectOfType<CoinsCounter>();
 }
 
 void CollectibleCoinBehaviour::Tick() {
@@ -32,5 +33,9 @@ void CollectibleCoinBehaviour::OnZoneEnter(engine::Collider2D& /*other*/) {
 
 void CollectibleCoinBehaviour::DestroyCoin() {
   if (IsCollected()) return;
+  // A level built before the HUD's canvas finds the counter only now.
+  if (!coinsCounter) coinsCounter = GetScene().FindObjectOfType<CoinsCounter>();
+  if (CoinsCounter* counter = coinsCounter.Get()) counter->IncrementCounter();
+  PropEffects::Spawn(coinTrail, GetTransform().Position());
   GetScene().Destroy(&Object());
 }

@@ -81,7 +81,9 @@ void RegisterBreakables(engine::ComponentRegistry& r) {
       .Field("audioVelocityThreshold", &PhysicalObjectBehaviour::audioVelocityThreshold);
   r.Register<CollectibleCoinBehaviour>("CollectibleCoinBehaviour")
       .Field("explosionParticles", &CollectibleCoinBehaviour::explosionParticles)
+      .Field("coinTrail", &CollectibleCoinBehaviour::coinTrail)
       .Field("animationAmplitude", &CollectibleCoinBehaviour::animationAmplitude)
+      .Field("coinsCounter", &CollectibleCoinBehaviour::coinsCounter)
       .Operation("DestroyCoin", &CollectibleCoinBehaviour::DestroyCoin);
 }
 

@@ -158,6 +158,8 @@ void AppLovinAdsController::OnInterstitialFailedToDisplay(int errorCode) {
 
 void AppLovinAdsController::OnRewardedFailedToDisplay(int errorCode) {
   engine::Log::Warning("Rewarded Ad failed to display, error code: " + std::to_string(errorCode));
+  // An offer waiting for its reward learns that none is coming.
+  rewardedClosed.Rise();
   LoadRewardedNextFrame();
 }
 
@@ -172,6 +174,8 @@ void AppLovinAdsController::OnRewardedWatched() {
 }
 
 void AppLovinAdsController::OnRewardedAdHidden() {
+  // After the reward, when there was one.
+  rewardedClosed.Rise();
   AdMediationService::LoadRewardedAd(REWARDED_UNIT);
 }
 

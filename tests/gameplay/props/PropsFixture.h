@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/props/PropsRegistration.h"
+#include "ui/hud/HudRegistration.h"
 
 namespace propstest {
 
@@ -29,6 +30,7 @@ class PropsFixture : public coretest::CoreSceneFixture {
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterPropsComponents(registry);
+    RegisterHudComponents(registry);  // the coin trail
     engine::InstallDataLayer();
     engine::PhysicsWorld::Of(GetScene()).SetGravity({0.0f, 0.0f});
   }
