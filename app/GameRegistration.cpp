@@ -10,6 +10,7 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
+#include "ui/panels/EndPanelsRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
@@ -21,4 +22,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
+  RegisterEndPanelComponents(registry);
 }
