@@ -12,8 +12,6 @@
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
 #include "ui/UiRegistration.h"
-#include "ui/chests/ChestsRegistration.h"
-#include "ui/hud/HudRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
@@ -26,7 +24,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
-  ::RegisterUiComponents(registry);  // engine has its own of this name
-  RegisterChestComponents(registry);
-  RegisterHudComponents(registry);
+  RegisterScreenComponents(registry);
 }

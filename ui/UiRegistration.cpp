@@ -1,4 +1,7 @@
 #include "ui/UiRegistration.h"
+#include "ui/chests/ChestsRegistration.h"
+#include "ui/hud/HudRegistration.h"
+#include "ui/panels/EndPanelsRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -95,7 +98,10 @@ void RegisterModeUnlockedPanels(engine::ComponentRegistry& registry) {
 
 }  // namespace
 
-void RegisterUiComponents(engine::ComponentRegistry& registry) {
+void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterPanelKit(registry);
   RegisterModeUnlockedPanels(registry);
+  RegisterHudComponents(registry);
+  RegisterChestComponents(registry);
+  RegisterEndPanelComponents(registry);
 }

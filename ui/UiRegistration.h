@@ -5,5 +5,5 @@ class ComponentRegistry;
 }
 
 // The screens', panels' and HUD's component types under the names templates use, with their designer
-// fields and the operations bound events may call. One helper per folder of ui/.
-void RegisterUiComponents(engine::ComponentRegistry& registry);
+// fields and the operations bound events may call: the one list of ui/, one call per folder.
+void RegisterScreenComponents(engine::ComponentRegistry& registry);

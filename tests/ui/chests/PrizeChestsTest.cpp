@@ -63,8 +63,7 @@ class PrizeChests : public ::testing::Test {
     RegisterEnemiesComponents(registry);
     RegisterSkinsComponents(registry);
     RegisterAdsComponents(registry);
-    ::RegisterUiComponents(registry);
-    RegisterChestComponents(registry);
+    RegisterScreenComponents(registry);
     engine::InstallDataLayer();
     engine::RunConfig::Set("ads.delay_s", "0");
     engine::RunConfig::Set("net.reachable", "true");

@@ -26,7 +26,7 @@ class PanelFixture : public coretest::CoreSceneFixture {
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
-    ::RegisterUiComponents(registry);
+    RegisterScreenComponents(registry);
     engine::InstallDataLayer();
   }
 
