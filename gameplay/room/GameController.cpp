@@ -166,7 +166,7 @@ engine::Routine GameController::FirstFrame() {
     return t.gameMode == gameData.Mode() && t.worldId == data.worldId && t.levelId == data.levelId;
   });
   RaiseInputEnabled(false);
-  AudioController::PlaySource(startLevelSound);
+  if (engine::AudioSource* sound = startLevelSound.Get()) sound->Play();
   RaiseInputEnabled(true);
   if (tutorial != tutorials.end()) StartRoutine(RunTutorial(*tutorial));
   co_return;

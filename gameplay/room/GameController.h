@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/levels/GameMode.h"
+#include "core/levels/IGameModeData.h"
 #include "core/levels/SinglePlayerGameData.h"
 #include "core/room/ICurrentWorld.h"
 #include "core/room/LevelBackgroundManager.h"

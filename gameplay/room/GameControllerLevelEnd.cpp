@@ -157,7 +157,7 @@ void GameController::OpenLosePanel(LoseType type) {
   };
   if (UI_LosePanel* panel = factory->CreateLosePanel(type, false, false, disableLevel))
     panel->Initialize(CurrentWorldId(), type, disableLevel);
-  AudioController::PlaySource(loseSound);
+  if (engine::AudioSource* sound = loseSound.Get()) sound->Play();
 }
 
 void GameController::OnRestartLevel() {

@@ -9,15 +9,15 @@
 #include "services/analytics/YandexAnalyticsController.h"
 
 void LevelReports::LevelFinished() const {
-  AnalyticsController::OnLevelFinished(gameData_.Mode(), worldId_, LevelNumber());
+  CustomAnalytics::AnalyticsController::OnLevelFinished(gameData_.Mode(), worldId_, LevelNumber());
 }
 
 void LevelReports::LevelFailed() const {
-  AnalyticsController::OnLevelFailed(gameData_.Mode(), worldId_, LevelNumber());
+  CustomAnalytics::AnalyticsController::OnLevelFailed(gameData_.Mode(), worldId_, LevelNumber());
 }
 
 void LevelReports::LevelSkipped() const {
-  AnalyticsController::OnLevelSkipped(gameData_.Mode(), worldId_, LevelNumber());
+  CustomAnalytics::AnalyticsController::OnLevelSkipped(gameData_.Mode(), worldId_, LevelNumber());
 }
 
 void LevelReports::LevelStart() const {

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Game.h"
 #include "app/GeoIpServer.h"
 #include "core/levels/GameProgress.h"
@@ -56,7 +58,7 @@ class GameRoomRun : public ::testing::Test {
   }
   bool InLevel() const {
     return engine::SceneManager::ActiveSceneName() == "GameRoom" && Controller() &&
-           !engine::SceneManager::Pending();
+           !Controller()->isGameExiting;
   }
   GameController* Controller() const { return world.scene.FindObjectOfType<GameController>(); }
 

@@ -59,7 +59,7 @@ TEST_F(GameRoom, GunAmmunitionRunsOutAndTheLossWaitsForTheLastBulletToRest) {
   Play("Gun:1:3");  // 3 bullets and 2 golden ones
   ASSERT_NE(Bullets(), nullptr);
   EXPECT_EQ(Bullets()->BulletsLeft(), 5);
-  EXPECT_EQ(Bullets()->bulletsList.size(), 5u);
+  EXPECT_EQ(Bullets()->Icons().size(), 5u);
   for (int shot = 1; shot <= 4; ++shot) {
     MissShot();
     EXPECT_EQ(Bullets()->BulletsLeft(), 5 - shot);
