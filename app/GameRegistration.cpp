@@ -10,6 +10,7 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
+#include "ui/UiRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -22,5 +23,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
+  ::RegisterUiComponents(registry);  // engine has its own of this name
   RegisterEndPanelComponents(registry);
 }

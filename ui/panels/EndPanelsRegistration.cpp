@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/panels/CharacterRenderer.h"
 #include "ui/panels/GameModeIcon.h"
+#include "ui/panels/ModeUnlockedFactory.h"
 #include "ui/panels/UI_LosePanel.h"
 #include "ui/panels/UI_LosePanelAnimation.h"
 #include "ui/panels/UI_LosePanel_NotEnoughKills.h"
@@ -69,6 +70,7 @@ void RegisterEndPanelComponents(engine::ComponentRegistry& registry) {
       .Field("mode", &GameModeIcon::mode)
       .Field("sprite", &GameModeIcon::sprite);
   registry.Register<UI_WinPanel>("UI_WinPanel")
+      .Field("ModeUnlockedFactory", &UI_WinPanel::ModeUnlockedFactory)
       .Field("animationController", &UI_WinPanel::animationController)
       .Field("levelText", &UI_WinPanel::levelText)
       .Field("skullText", &UI_WinPanel::skullText)

@@ -16,6 +16,7 @@
 #include "services/ads/AdsController.h"
 #include "services/ads/GameEndPermissions.h"
 #include "ui/panels/EndPanelSupport.h"
+#include "ui/panels/ModeUnlockedFactory.h"
 #include "ui/panels/UI_WinPanelAnimation.h"
 
 namespace {
@@ -138,6 +139,8 @@ engine::Routine UI_WinPanel::PercentFillAnimation(float from, float to) {
     co_await engine::NextFrame{};
   }
   ShowFill(to);
+  if (to >= 1.0f)
+    if (::ModeUnlockedFactory* factory = ModeUnlockedFactory.Get()) factory->SpawnPanel(modeToUnlock);
   if (UI_WinPanelAnimation* animator = animationController.Get()) animator->AnimateHalf_2();
 }
 

@@ -16,6 +16,7 @@ class Image;
 class Text;
 }  // namespace engine
 class IGameModeData;
+class ModeUnlockedFactory;
 class UI_WinPanelAnimation;
 
 // The panel after the last level of a world: the world, its coins and kills, the bar toward the next
@@ -30,6 +31,7 @@ class UI_WinPanel : public engine::Component {
   static constexpr float DOUBLE_COINS_LOCK_SECONDS = 3.0f;
   static constexpr const char* DOUBLE_PLACEMENT = "get_double_reward";
 
+  engine::Ref<::ModeUnlockedFactory> ModeUnlockedFactory;
   engine::Ref<UI_WinPanelAnimation> animationController;
   int worldId = 0;
   engine::Ref<engine::Text> levelText, skullText, coinsText;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "services/ads/RateAppPanelController.h"
 #include "tests/ui/endpanels/EndPanelsFixture.h"
+#include "ui/panels/ModeUnlockedPanelController.h"
 #include "ui/panels/UI_WinDescription.h"
 #include "ui/panels/UI_WinPanel.h"
 
@@ -69,6 +70,9 @@ TEST_F(WinPanel, TheBarMovesByTheWorldJustCompletedThenTheButtonsPopIn) {
   Seconds(0.6f);
   EXPECT_EQ(panel->skinPercentImage->fillAmount, 1.0f);
   EXPECT_EQ(TextOf("ModeSlider/Percent"), "100%");
+  auto* unlocked = world.scene.FindObjectOfType<ModeUnlockedPanelController>();
+  ASSERT_NE(unlocked, nullptr) << "the bar's end opens the mode's panel";
+  EXPECT_EQ(unlocked->Object().Name(), "UI_ModeUnlocked_Gun");
   Seconds(1.0f);
   EXPECT_EQ(ScaleX(Child("NextButton")), 1.0f);
   EXPECT_EQ(ScaleX(Child("Coins")), 1.0f);
@@ -85,6 +89,7 @@ TEST_F(WinPanel, WithEveryModeUnlockedTheBadgeShowsAndTheButtonsComeAtOnce) {
   EXPECT_FALSE(panel->ModeSlider->ActiveSelf());
   EXPECT_TRUE(panel->ClearWin->ActiveSelf());
   Seconds(1.0f);
+  EXPECT_EQ(world.scene.FindObjectOfType<ModeUnlockedPanelController>(), nullptr);
   EXPECT_EQ(ScaleX(Child("NextButton")), 1.0f);
   EXPECT_EQ(ScaleX(Child("ClearWin")), 1.0f);
 }
