@@ -16,6 +16,7 @@
 #include "ui/panels/UI_LosePanel.h"
 #include "ui/panels/UI_LosePanelAnimation.h"
 #include "ui/panels/UI_LosePanel_NotEnoughKills.h"
+#include "ui/panels/UI_NewLevelsSoon.h"
 #include "ui/panels/UI_WinDescription.h"
 #include "ui/panels/UI_WinPanel.h"
 #include "ui/panels/UI_WinPanelAnimation.h"
@@ -120,4 +121,14 @@ void RegisterEndPanelComponents(engine::ComponentRegistry& registry) {
   registry.Register<UI_WinDescription>("UI_WinDescription")
       .Field("descriptionText", &UI_WinDescription::descriptionText)
       .Operation("SetWinDescription", &UI_WinDescription::SetWinDescription);
+  registry.Register<UI_NewLevelsSoon>("UI_NewLevelsSoon")
+      .Field("MenuButton", &UI_NewLevelsSoon::MenuButton)
+      .Field("mainPanel", &UI_NewLevelsSoon::mainPanel)
+      .Operation("OnMenuButtonPressed", &UI_NewLevelsSoon::OnMenuButtonPressed)
+      .Operation("AnimateIN", &UI_NewLevelsSoon::AnimateIN)
+      .Operation("AnimateOUT", &UI_NewLevelsSoon::AnimateOUT)
+      .Operation("SetStartingValues", &UI_NewLevelsSoon::SetStartingValues)
+      .Operation("FadingTween", &UI_NewLevelsSoon::FadingTween)
+      .Operation("ScalingTween", &UI_NewLevelsSoon::ScalingTween)
+      .Operation("DestroyPanel", &UI_NewLevelsSoon::DestroyPanel);
 }

@@ -73,4 +73,10 @@ TEST_F(PanelLooks, TheWinPanelWithTheClearWinBadge) {
   Render("win-clear");
 }
 
+TEST_F(PanelLooks, TheNewLevelsSoonPanel) {
+  ASSERT_NE(engine::Instantiate("Prefabs/UI/UI_NewLevelsSoon"), nullptr);
+  Frames(60);
+  Render("soon");
+}
+
 }  // namespace
