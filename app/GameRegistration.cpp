@@ -13,6 +13,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/panels/EndPanelsRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
@@ -27,4 +28,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ::RegisterUiComponents(registry);  // engine has its own of this name
   RegisterChestComponents(registry);
   RegisterHudComponents(registry);
+  RegisterEndPanelComponents(registry);
 }

@@ -1,8 +1,11 @@
 #include "services/ads/AdsRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/AppLovinAdsController.h"
+#include "services/ads/RateAppPanelController.h"
 #include "services/ads/UI_NoInternetPanel.h"
 
 void RegisterAdsComponents(engine::ComponentRegistry& registry) {
@@ -17,4 +20,13 @@ void RegisterAdsComponents(engine::ComponentRegistry& registry) {
       .Field("btn", &UI_NoInternetPanel::btn)
       .Operation("ShowPanel", &UI_NoInternetPanel::ShowPanel)
       .Operation("ClosePanel", &UI_NoInternetPanel::ClosePanel);
+  registry.Register<RateAppPanelController>("RateAppPanelController")
+      .Field("alphaContent", &RateAppPanelController::alphaContent)
+      .Field("RateAppLabel", &RateAppPanelController::RateAppLabel)
+      .Operation("OnRateUsButtonPressed", &RateAppPanelController::OnRateUsButtonPressed)
+      .Operation("OnCancelButtonPressed", &RateAppPanelController::OnCancelButtonPressed)
+      .Operation("AppearPanel", &RateAppPanelController::AppearPanel)
+      .Operation("DisappearPanel", &RateAppPanelController::DisappearPanel)
+      .Operation("PanelScaleTween", &RateAppPanelController::PanelScaleTween)
+      .Operation("OnDisappearPanelEnd", &RateAppPanelController::OnDisappearPanelEnd);
 }

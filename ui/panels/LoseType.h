@@ -1,0 +1,3 @@
+#pragma once
+
+enum class LoseType { NoAmmo = 0, HostageDead = 1 };
