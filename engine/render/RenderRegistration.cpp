@@ -21,7 +21,8 @@ template <class T>
 TypeBuilder<T> WithSorting(TypeBuilder<T> b) {
   return b.Field("sortingLayerName", &T::sortingLayerName)
       .Field("sortingOrder", &T::sortingOrder)
-      .Field("maskInteraction", &T::maskInteraction);
+      .Field("maskInteraction", &T::maskInteraction)
+      .Field("sharedMaterial", &T::sharedMaterial);
 }
 }  // namespace
 
