@@ -13,8 +13,10 @@ OUTLINE = "#1B1B1F"
 FACE = "#FFE3C4"
 W = 0.03  # outline width, about 4 px at the 1080 canvas
 
+# The mouth's other frames (scared, cheering) come after the parts: the head animates between them.
+MOUTH_FRAMES = ["MouthScared", "MouthCheer"]
 PARTS = ["Torso", "Head", "EyeL", "EyeR", "Mouth", "UpperArmL", "LowerArmL", "UpperArmR", "LowerArmR",
-         "UpperLegL", "LowerLegL", "UpperLegR", "LowerLegR"]
+         "UpperLegL", "LowerLegL", "UpperLegR", "LowerLegR"] + MOUTH_FRAMES
 # The body's bones and the parts their sprite meshes show (the humanoid template).
 BONES = ["Torso", "Torso/Head", "Torso/UpperArmL", "Torso/UpperArmL/LowerArmL", "Torso/UpperArmR",
          "Torso/UpperArmR/LowerArmR", "Torso/UpperLegL", "Torso/UpperLegL/LowerLegL", "Torso/UpperLegR",
@@ -54,6 +56,8 @@ TRICORN = [[-0.5, -0.5], [0.5, -0.5], [0.38, 0.1], [0.12, 0.5], [-0.12, 0.5], [-
 MOHAWK = [[-0.5, -0.5], [-0.35, 0.2], [-0.2, -0.2], [0.0, 0.5], [0.2, -0.2], [0.35, 0.2], [0.5, -0.5]]
 STAR = [[0.0, 0.5], [0.12, 0.16], [0.48, 0.15], [0.19, -0.06], [0.29, -0.4], [0.0, -0.2], [-0.29, -0.4],
         [-0.19, -0.06], [-0.48, 0.15], [-0.12, 0.16]]
+GRIN = [[-0.5, 0.5], [0.5, 0.5], [0.462, 0.117], [0.354, -0.207], [0.191, -0.424], [0.0, -0.5], [-0.191, -0.424],
+        [-0.354, -0.207], [-0.462, 0.117]]
 BOLT = [[0.1, 0.5], [-0.3, -0.05], [0.0, -0.05], [-0.1, -0.5], [0.3, 0.08], [0.0, 0.08]]
 
 
@@ -75,6 +79,7 @@ class Skin:
             "EyeR": eyes or look("circle", OUTLINE, outline=False),
             "Mouth": mouth or look("capsule", OUTLINE, outline=False),
         }
+        self.mouth_frames()
         upper_arm, lower_arm = arms if isinstance(arms, tuple) else (arms, arms)
         upper_leg, lower_leg = legs if isinstance(legs, tuple) else (legs, legs)
         for side in "LR":
@@ -84,6 +89,13 @@ class Skin:
             self.base["LowerLeg" + side] = look("capsule", lower_leg)
         self.over = {p: [] for p in PARTS}
         self.under = {p: [] for p in PARTS}
+
+    def mouth_frames(self):
+        """The open and the grinning mouth, in the colour of the closed one."""
+        fill = self.base["Mouth"]["fill"]
+        self.base["MouthScared"] = look("circle", fill, outline=False)
+        self.base["MouthCheer"] = look("polygon", fill, outline=False, points=GRIN)
+        return self
 
     def wear(self, part, pieces, under=False):
         (self.under if under else self.over)[part].extend(pieces)
@@ -100,6 +112,7 @@ class Skin:
         if dead.base["Head"]["fill"] != FACE:
             dead.base["Head"]["fill"] = grey(dead.base["Head"]["fill"])
         dead.base["Mouth"] = self.base["Mouth"]
+        dead.mouth_frames()
         if self.base["Torso"]["shape"] != "capsule":
             dead.base["Torso"] = dict(self.base["Torso"], fill="#8D8D8D")
         for part in PARTS:
@@ -130,6 +143,7 @@ def player_skins():
     ninja.wear("Torso", [("Belt", look("box", "#E63946"), (0, 0.06), (0.42, 0.08))])
     ninja.both("LowerArm", [("Wrap", look("box", "#8D99AE", outline=False), (0, -0.3), (0.13, 0.06))])
     ninja.base["Mouth"] = look("capsule", "#2B2D42", outline=False)
+    ninja.mouth_frames()
     skins["Ninja"] = ninja
     robot = Skin("#4CC9F0", "#A7B1BC", "#A7B1BC", head=look("rounded", "#CED4DA", corner=0.1),
                  eyes=look("box", "#00F5D4", outline=False), mouth=look("box", "#3E4658", outline=False),
@@ -197,7 +211,8 @@ ENEMY_TYPES = ["Default", "DefaultKilled", "Janitor", "JanitorKilled", "EnemyCoa
                "Mascot", "MascotKilled", "MascotGuy", "MascotGuyKilled", "Medic", "MedicKilled", "Security",
                "SecurityKilled", "Hostage", "HostageKilled"]
 TEMPLATE_LOOKS = {"Torso": "Character/Torso", "Head": "Character/Head", "EyeL": "Character/Eye",
-                  "EyeR": "Character/Eye", "Mouth": "Character/Mouth"}
+                  "EyeR": "Character/Eye", "Mouth": "Character/Mouth", "MouthScared": "Character/MouthScared",
+                  "MouthCheer": "Character/MouthCheer"}
 
 
 def dump(path, value):
@@ -228,10 +243,16 @@ def write_skin(folder, skin):
     return meshes
 
 
+# The bone whose sprite mesh animates (the head's mouth frames of the humanoid template).
+ANIMATED_BONES = {"Torso/Head"}
+
+
 def body(name, root_components):
-    overrides = [{"path": bone, "components": [{"type": "Skins.SkinElement"},
-                                               {"type": "Skins.SpriteMeshInstanceSkinElement"}]}
-                 for bone in BONES]
+    def setter(bone):
+        kind = "SpriteMeshAnimation" if bone in ANIMATED_BONES else "SpriteMeshInstance"
+        return {"type": f"Skins.{kind}SkinElement"}
+
+    overrides = [{"path": bone, "components": [{"type": "Skins.SkinElement"}, setter(bone)]} for bone in BONES]
     return {"name": name, "components": root_components,
             "children": [{"template": "Prefabs/Characters/Humanoid", "overrides": overrides}]}
 

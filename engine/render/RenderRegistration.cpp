@@ -8,6 +8,7 @@
 #include "engine/render/SplineGround.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteMesh.h"
+#include "engine/render/SpriteMeshAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/anim/Animator.h"
@@ -20,7 +21,8 @@ template <class T>
 TypeBuilder<T> WithSorting(TypeBuilder<T> b) {
   return b.Field("sortingLayerName", &T::sortingLayerName)
       .Field("sortingOrder", &T::sortingOrder)
-      .Field("maskInteraction", &T::maskInteraction);
+      .Field("maskInteraction", &T::maskInteraction)
+      .Field("sharedMaterial", &T::sharedMaterial);
 }
 }  // namespace
 
@@ -52,6 +54,9 @@ void RegisterRenderComponents(ComponentRegistry& r) {
       .Field("parts", &SpriteMesh::parts)
       .Field("color", &SpriteMesh::color)
       .Field("alpha", &SpriteMesh::alpha);
+  r.Register<SpriteMeshAnimation>("SpriteMeshAnimation")
+      .Field("frames", &SpriteMeshAnimation::frames)
+      .Field("spriteMesh", &SpriteMeshAnimation::spriteMesh);
   WithSorting(r.Register<LineRenderer>("LineRenderer"))
       .Field("points", &LineRenderer::points)
       .Field("useWorldSpace", &LineRenderer::useWorldSpace)

@@ -49,6 +49,12 @@ void Renderer::SortForDrawing(std::vector<Renderer*>& renderers) {
   for (std::size_t i = 0; i < keys.size(); ++i) renderers[i] = keys[i].renderer;
 }
 
+Color Renderer::Tinted(Color color) const {
+  if (!sharedMaterial) return color;
+  const Color& m = sharedMaterial->color;
+  return {color.r * m.r, color.g * m.g, color.b * m.b, color.a * m.a};
+}
+
 Xform2 Renderer::WorldXform() const {
   return Xform2::From(GetTransform().World());
 }

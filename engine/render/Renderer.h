@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
@@ -30,6 +32,8 @@ class Renderer : public Component {
   int sortingOrder = 0;
   // Inside: clipped to the nearest sprite mask on this object or above it, hidden without one.
   MaskInteraction maskInteraction = MaskInteraction::None;
+  // Shared with every renderer that names the same material; none draws with the renderer's colour alone.
+  std::shared_ptr<Material> sharedMaterial;
 
   virtual void Draw(RenderContext& context) = 0;
   // The alpha an animation curve writes.
@@ -41,6 +45,8 @@ class Renderer : public Component {
  protected:
   Renderer() : serial_(nextSerial_++) {}
   Xform2 WorldXform() const;
+  // `color` under the material's tint.
+  Color Tinted(Color color) const;
 
  private:
   std::uint64_t serial_;

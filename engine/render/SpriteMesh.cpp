@@ -59,7 +59,7 @@ int SpriteMesh::SwapAll(const SkinAtlas& atlas) {
 }
 
 void SpriteMesh::Draw(RenderContext& context) {
-  Color tint = color;
+  Color tint = Tinted(color);
   tint.a *= alpha;
   if (tint.a <= 0.0f) return;
   const Xform2 bone = WorldXform();

@@ -18,6 +18,8 @@ struct SpriteMeshPart {
   Vec2 offset;
   Vec2 size{1.0f, 1.0f};
   float rotation = 0.0f;  // degrees
+
+  bool operator==(const SpriteMeshPart&) const = default;
 };
 
 // A set of looks by part name that dresses a character.

@@ -23,22 +23,23 @@ Vec2 SpriteRenderer::DrawnSize() const {
 
 void SpriteRenderer::Draw(RenderContext& context) {
   const Look* look = GetLook();
-  if (!look || color.a <= 0.0f) return;
+  const Color tint = Tinted(color);
+  if (!look || tint.a <= 0.0f) return;
   const Xform2 toWorld = WorldXform();
   switch (drawMode) {
     case SpriteDrawMode::Simple:
-      context.DrawLook(*look, toWorld, look->size, color, flipX, flipY);
+      context.DrawLook(*look, toWorld, look->size, tint, flipX, flipY);
       break;
     case SpriteDrawMode::Sized:
-      context.DrawLook(*look, toWorld, size, color, flipX, flipY);
+      context.DrawLook(*look, toWorld, size, tint, flipX, flipY);
       break;
     case SpriteDrawMode::Tiled:
-      DrawTiled(context, *look, toWorld);
+      DrawTiled(context, *look, toWorld, tint);
       break;
   }
 }
 
-void SpriteRenderer::DrawTiled(RenderContext& context, const Look& look, const Xform2& toWorld) {
+void SpriteRenderer::DrawTiled(RenderContext& context, const Look& look, const Xform2& toWorld, Color tint) {
   const Vec2 tile = look.size;
   if (tile.x <= 1e-4f || tile.y <= 1e-4f || size.x <= 0.0f || size.y <= 0.0f) return;
   const Vec2 min{-look.pivot.x * size.x, -look.pivot.y * size.y};
@@ -56,7 +57,7 @@ void SpriteRenderer::DrawTiled(RenderContext& context, const Look& look, const X
       const Vec2 origin{min.x + c * tile.x + look.pivot.x * tile.x,
                         min.y + r * tile.y + look.pivot.y * tile.y};
       const Vec2 placed{origin.x * f.x, origin.y * f.y};
-      context.DrawLook(look, toWorld * Xform2::Translation(placed), tile, color, flipX, flipY);
+      context.DrawLook(look, toWorld * Xform2::Translation(placed), tile, tint, flipX, flipY);
     }
   context.PopClip();
 }

@@ -28,7 +28,7 @@ class SpriteRenderer : public Renderer {
   void SetAlpha(float alpha) override { color.a = alpha; }
 
  private:
-  void DrawTiled(RenderContext& context, const Look& look, const Xform2& toWorld);
+  void DrawTiled(RenderContext& context, const Look& look, const Xform2& toWorld, Color tint);
 };
 
 }  // namespace engine

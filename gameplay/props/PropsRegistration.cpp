@@ -14,6 +14,7 @@
 #include "gameplay/props/EmmiterFollower.h"
 #include "gameplay/props/Explodable.h"
 #include "gameplay/props/ExplosionBox.h"
+#include "gameplay/props/MakeMaterialCopy.h"
 #include "gameplay/props/ParticleDetacher.h"
 #include "gameplay/props/ParticleTriger.h"
 #include "gameplay/props/PhysicalObjectBehaviour.h"
@@ -95,6 +96,9 @@ void RegisterEffectHelpers(engine::ComponentRegistry& r) {
       .Field("DestroyAfterFade", &SpriteDisapearer::DestroyAfterFade)
       .Operation("DissapearTween", &SpriteDisapearer::DissapearTween)
       .Operation("DestroySprites", &SpriteDisapearer::DestroySprites);
+  r.Register<MakeMaterialCopy>("MakeMaterialCopy")
+      .Field("targetRenderers", &MakeMaterialCopy::targetRenderers)
+      .Field("materialInstance", &MakeMaterialCopy::materialInstance);
   r.Register<EffectsSpawner>("EffectsSpawner")
       .Field("effectPrefab", &EffectsSpawner::effectPrefab)
       .Field("spawnPosition", &EffectsSpawner::spawnPosition)

@@ -9,6 +9,7 @@
 #include "meta/skins/SkinElement.h"
 #include "meta/skins/SkinMesh.h"
 #include "meta/skins/SkinsManager.h"
+#include "meta/skins/SpriteMeshAnimationSkinElement.h"
 #include "meta/skins/SpriteMeshInstanceSkinElement.h"
 
 void RegisterSkinsComponents(engine::ComponentRegistry& registry) {
@@ -23,6 +24,9 @@ void RegisterSkinsComponents(engine::ComponentRegistry& registry) {
   registry.Register<SkinElement>("Skins.SkinElement");
   registry.Register<SpriteMeshInstanceSkinElement>("Skins.SpriteMeshInstanceSkinElement")
       .Field("spriteMesh", &SpriteMeshInstanceSkinElement::spriteMesh);
+  registry.Register<SpriteMeshAnimationSkinElement>("Skins.SpriteMeshAnimationSkinElement")
+      .Field("spriteMeshAnimation", &SpriteMeshAnimationSkinElement::spriteMeshAnimation)
+      .Field("spriteMeshInstance", &SpriteMeshAnimationSkinElement::spriteMeshInstance);
   registry.Register<CharacterSkin>("Skins.CharacterSkin")
       .Field("skinElements", &CharacterSkin::skinElements)
       .Operation("EquipCurrentSkinSet", &CharacterSkin::EquipCurrentSkinSet)

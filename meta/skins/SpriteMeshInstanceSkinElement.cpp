@@ -28,20 +28,31 @@ void SpriteMeshInstanceSkinElement::OnCreate() {
 }
 
 void SpriteMeshInstanceSkinElement::Set(const SkinAtlas& atlas) {
-  engine::SpriteMesh* mesh = spriteMesh.Get();
-  if (!mesh) return;
+  if (engine::SpriteMesh* mesh = spriteMesh.Get()) DressParts(*mesh, atlas);
+}
+
+std::shared_ptr<const SkinMesh> SpriteMeshInstanceSkinElement::FindMesh(const SkinAtlas& atlas,
+                                                                        const std::string& name) {
+  const std::string* path = atlas.Find(name);
+  if (!path) return nullptr;
+  auto skinMesh = engine::Resources::Load<SkinMesh>(*path);
+  if (!skinMesh) engine::Log::Error("no sprite mesh \"" + *path + "\" for the part \"" + name + "\"");
+  return skinMesh;
+}
+
+void SpriteMeshInstanceSkinElement::DressParts(engine::SpriteMesh& mesh, const SkinAtlas& atlas,
+                                               const std::function<bool(std::string_view part)>& lookOnly) {
   std::vector<std::string> shown;
-  for (const auto& p : mesh->parts)
+  for (const auto& p : mesh.parts)
     if (!IsWornPiece(p)) shown.push_back(p.name);
   for (const std::string& part : shown) {
-    const std::string* path = atlas.Find(part);
-    if (!path) continue;
-    auto skinMesh = engine::Resources::Load<SkinMesh>(*path);
-    if (!skinMesh) {
-      engine::Log::Error("no sprite mesh \"" + *path + "\" for the part \"" + part + "\"");
-      continue;
+    auto skinMesh = FindMesh(atlas, part);
+    if (!skinMesh) continue;
+    if (lookOnly && lookOnly(part)) {
+      Dress(mesh, part, SkinMesh{skinMesh->look, {}, {}});
+    } else {
+      Dress(mesh, part, *skinMesh);
     }
-    Dress(*mesh, part, *skinMesh);
   }
 }
 

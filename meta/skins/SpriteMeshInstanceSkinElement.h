@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -20,6 +25,13 @@ class SpriteMeshInstanceSkinElement : public engine::Component, public ISkinSett
 
   // Pieces a skin added to a part are named "<part>/<piece>", so the next skin can take them off.
   static constexpr char WORN_SEPARATOR = '/';
+
+  // Every part `mesh` shows takes the atlas mesh of its name; the parts `lookOnly` picks take its look
+  // without the pieces worn with it.
+  static void DressParts(engine::SpriteMesh& mesh, const SkinAtlas& atlas,
+                         const std::function<bool(std::string_view part)>& lookOnly = {});
+  // The atlas mesh of that name; nothing when the atlas has none, or (logged) when its file is missing.
+  static std::shared_ptr<const SkinMesh> FindMesh(const SkinAtlas& atlas, const std::string& name);
 
  private:
   static void Dress(engine::SpriteMesh& mesh, const std::string& part, const SkinMesh& skinMesh);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CoreRegistration.h"
+#include "core/GameActions.h"
 #include "core/save/UserPreferences.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
@@ -13,9 +14,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteMesh.h"
+#include "engine/render/SpriteMeshAnimation.h"
+#include "engine/render/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
+#include "gameplay/props/PropsRegistration.h"
 #include "meta/skins/CharacterSkin.h"
 #include "meta/skins/EnemiesSkinsSetter.h"
 #include "meta/skins/EnemySkin.h"
@@ -46,6 +50,7 @@ class SkinApplication : public ::testing::Test {
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterEnemiesComponents(registry);
+    RegisterPropsComponents(registry);
     RegisterSkinsComponents(registry);
     engine::InstallDataLayer();
     ForgetEnemyLooks();
@@ -285,6 +290,74 @@ TEST_F(SkinApplication, AWorldOrLookTypeOutOfRangeLogsAndLeavesTheBodyAsItWas) {
   EXPECT_EQ(Look(plain, "Torso"), "Character/Torso");
 }
 
+struct MouthCase {
+  const char* state;  // what the enemy is doing
+  const char* frame;  // the mouth it shows
+};
+
+// The game's enemy template, dressed as it is when it spawns, then scared, cheering and killed: the mouth
+// the animator picks wears the enemy's look, so does every frame it has not shown yet.
+TEST_F(SkinApplication, AnEnemysMouthFramesWearItsLivingLookAndItsKilledOne) {
+  Skins::EnemiesSkinsSetter& setter = Setter(1);
+  engine::GameObject* enemy = engine::Instantiate("Prefabs/Enemies/EnemyStandard");
+  ASSERT_TRUE(enemy);
+  auto* skin = enemy->GetComponent<Skins::EnemySkin>();
+  skin->aliveAtlasType = EnemySkinType::Janitor;
+  skin->deadAtlasType = EnemySkinType::JanitorKilled;
+  setter.OnEnemySpawn(*enemy);
+  auto* animator = enemy->GetComponent<engine::Animator>();
+  Frames(1);
+  const MouthCase cases[] = {{"Idle", "Mouth"}, {"ScaredArmsUp", "MouthScared"},
+                             {"Idle", "Mouth"}, {"ScaredLeanBack", "MouthScared"},
+                             {"Idle", "Mouth"}, {"Cheer", "MouthCheer"}};
+  for (const MouthCase& c : cases) {
+    SCOPED_TRACE(c.state);
+    const bool scared = std::string(c.state).starts_with("Scared");
+    animator->SetBool("Aiming", scared);
+    animator->SetInteger("AnimationIndex", std::string(c.state) == "ScaredLeanBack" ? 1 : 0);
+    if (std::string(c.state) == "Cheer") GameActions::OnLevelUnfinished.Invoke();
+    Frames(2);
+    EXPECT_EQ(animator->CurrentStateName(), c.state);
+    EXPECT_TRUE(Part(enemy, c.frame)) << "the mouth shows its frame";
+    EXPECT_EQ(Look(enemy, c.frame), std::string("Skins/Enemies/Janitor/") + c.frame);
+  }
+
+  // Killed while grinning: the shown frame and the ones to come take the killed look.
+  skin->SetAlive(false);
+  setter.SetEnemySkin(*skin, 1);
+  EXPECT_EQ(Look(enemy, "MouthCheer"), "Skins/Enemies/JanitorKilled/MouthCheer");
+  for (const auto& frame :
+       enemy->FindChild("Torso/Head")->GetComponent<engine::SpriteMeshAnimation>()->frames)
+    EXPECT_EQ(frame.look, "Skins/Enemies/JanitorKilled/" + frame.name);
+  EXPECT_EQ(log.Errors(), 0);
+}
+
+// A frame that a skin dresses takes the look alone, while the other parts of the same mesh wear their
+// pieces: pieces on a frame would be left behind when the next frame comes.
+TEST_F(SkinApplication, AFrameTakesTheLookAloneAndAFrameTheAtlasLacksKeepsItsOwn) {
+  engine::GameObject* face = Build(R"({"name": "Face", "components": [
+    {"type": "SpriteMesh", "parts": [{"name": "Head", "look": "Character/Head"},
+                                     {"name": "EyeR", "look": "Character/Eye"}]},
+    {"type": "SpriteMeshAnimation", "frames": [{"name": "EyeR", "look": "Character/Eye"},
+                                               {"name": "EyeShut", "look": "Character/Mouth"}]},
+    {"type": "Skins.SkinElement"}, {"type": "Skins.SpriteMeshAnimationSkinElement"}]})");
+  ASSERT_TRUE(face);
+  Skins::SkinAtlas pirate;
+  pirate.meshes = {"Skins/Pirate/Head", "Skins/Pirate/EyeR"};  // the patch is worn over the right eye
+  face->GetComponent<Skins::SkinElement>()->Set(pirate);
+
+  EXPECT_EQ(Look(face, "EyeR"), "Skins/Pirate/EyeR");
+  EXPECT_EQ(Worn(face), (std::vector<std::string>{"Head/Hat", "Head/Trim", "Head/Strap"}));
+  auto* animation = face->GetComponent<engine::SpriteMeshAnimation>();
+  EXPECT_EQ(animation->frames[0].look, "Skins/Pirate/EyeR");
+  EXPECT_EQ(animation->frames[1].look, "Character/Mouth");
+  animation->SetFrame(1);
+  EXPECT_EQ(Look(face, "EyeShut"), "Character/Mouth");
+  animation->SetFrame(0);
+  EXPECT_EQ(Look(face, "EyeR"), "Skins/Pirate/EyeR");
+  EXPECT_EQ(Worn(face), (std::vector<std::string>{"Head/Hat", "Head/Trim", "Head/Strap"}));
+}
+
 // Every skin of the catalogue side by side, then the standard enemy living and killed, saved as a PNG
 // for a person to look at.
 TEST_F(SkinApplication, CatalogueAndEnemyLooksPicture) {
@@ -318,6 +391,32 @@ TEST_F(SkinApplication, CatalogueAndEnemyLooksPicture) {
   ASSERT_TRUE(engine::Graphics::Init(true, 1080, 1920, "skins"));
   engine::Graphics::RenderFrame(world.scene);
   EXPECT_TRUE(engine::Graphics::SavePng(std::string(TS_BINARY_DIR) + "/skins-1080.png"));
+  engine::Graphics::Shutdown();
+}
+
+// Three dressed enemies of the game's template standing, scared and cheering, close up, saved as a PNG
+// for a person to look at.
+TEST_F(SkinApplication, EnemyMouthsPicture) {
+  ASSERT_TRUE(engine::Graphics::Init(true, 540, 960, "mouths"));
+  engine::GameObject* cam = world.scene.CreateObject("Camera");
+  cam->GetTransform().SetPosition({0, 1.0f, -10});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->orthographicSize = 1.4f;
+  camera->backgroundColor = {0x2B / 255.0f, 0x3A / 255.0f, 0x55 / 255.0f, 1};
+  Skins::EnemiesSkinsSetter& setter = Setter(1);
+  const EnemySkinType looks[] = {EnemySkinType::Janitor, EnemySkinType::Medic, EnemySkinType::Security};
+  const char* states[] = {"Idle", "ScaredLeanBack", "Cheer"};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* enemy = engine::Instantiate("Prefabs/Enemies/EnemyStandard", nullptr,
+                                                    engine::Vec3(engine::Vec2{-0.5f + 0.5f * i, 0}));
+    enemy->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+    auto* skin = enemy->GetComponent<Skins::EnemySkin>();
+    skin->aliveAtlasType = looks[i];
+    setter.OnEnemySpawn(*enemy);
+    enemy->GetComponent<engine::Animator>()->Play(states[i], 1.0f);
+  }
+  engine::Graphics::RenderFrame(world.scene);
+  EXPECT_TRUE(engine::Graphics::SavePng(std::string(TS_BINARY_DIR) + "/enemy-mouths.png"));
   engine::Graphics::Shutdown();
 }
 

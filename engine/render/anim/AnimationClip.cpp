@@ -14,7 +14,8 @@ std::optional<AnimatedProperty> ParseProperty(const std::string& name) {
   static const std::map<std::string, AnimatedProperty> NAMES = {
       {"positionX", AnimatedProperty::PositionX}, {"positionY", AnimatedProperty::PositionY},
       {"rotation", AnimatedProperty::Rotation},   {"scaleX", AnimatedProperty::ScaleX},
-      {"scaleY", AnimatedProperty::ScaleY},       {"alpha", AnimatedProperty::Alpha}};
+      {"scaleY", AnimatedProperty::ScaleY},       {"alpha", AnimatedProperty::Alpha},
+      {"frame", AnimatedProperty::Frame}};
   auto it = NAMES.find(name);
   if (it == NAMES.end()) return std::nullopt;
   return it->second;
@@ -29,6 +30,7 @@ float AnimationCurve::Evaluate(float time) const {
   auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                [](float t, const std::pair<float, float>& k) { return t < k.first; });
   auto prev = next - 1;
+  if (property == AnimatedProperty::Frame) return prev->second;
   const float span = next->first - prev->first;
   return span <= 0.0f ? next->second
                       : prev->second + (next->second - prev->second) * (time - prev->first) / span;

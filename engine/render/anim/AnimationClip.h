@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class AnimatedProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, Alpha };
+enum class AnimatedProperty { PositionX, PositionY, Rotation, ScaleX, ScaleY, Alpha, Frame };
 
 // Keyframes of one property of the object at `path` (a child path from the animator's object, "" itself).
 struct AnimationCurve {
@@ -17,7 +17,9 @@ struct AnimationCurve {
   AnimatedProperty property = AnimatedProperty::PositionX;
   std::vector<std::pair<float, float>> keys;  // (time, value), sorted by time
 
-  float Evaluate(float time) const;  // linear between keys, held before the first and after the last
+  // Linear between keys, held before the first and after the last; a frame index is held from its key to
+  // the next (a frame halfway between two is neither).
+  float Evaluate(float time) const;
 };
 
 struct AnimationEvent {
@@ -32,7 +34,8 @@ struct AnimationEvent {
 //   {"name": "Idle", "length": 1, "loop": true,
 //    "curves": [{"path": "Arm/Hand", "property": "rotation", "keys": [[0, 0], [0.5, 30], [1, 0]]}],
 //    "events": [{"time": 0.5, "function": "Step", "string": "", "float": 0, "int": 0}]}
-// Properties: "positionX", "positionY", "rotation", "scaleX", "scaleY", "alpha".
+// Properties: "positionX", "positionY", "rotation", "scaleX", "scaleY", "alpha", "frame" (the index into the
+// object's sprite-mesh animation).
 struct AnimationClip {
   std::string name;
   float length = 1.0f;

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMeshAnimation.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -250,6 +251,10 @@ void Animator::Pose() {
       }
       case AnimatedProperty::Alpha:
         for (Renderer* r : target->GetComponents<Renderer>()) r->SetAlpha(v);
+        break;
+      case AnimatedProperty::Frame:
+        for (SpriteMeshAnimation* a : target->GetComponents<SpriteMeshAnimation>())
+          a->SetFrame(static_cast<int>(std::lround(v)));
         break;
     }
   }

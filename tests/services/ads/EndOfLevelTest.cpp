@@ -221,7 +221,7 @@ TEST_F(EndOfLevel, ThePromptFadesInAndOutWithTheGamePaused) {
   EXPECT_LT(group->alpha, 1.0f);
   Frames(12);
   EXPECT_EQ(group->alpha, 1.0f);
-  TapCanvas(At({0, -275}));
+  TapCanvas(At({0, -245}));
   Frames(14);
   EXPECT_EQ(Prompt(), nullptr);
   EXPECT_EQ(RateReports(), std::vector<std::string>{"new_player 1"});

@@ -25,6 +25,7 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/ads/AppLovinAdsController.h"
 #include "services/ads/IAdsController.h"
+#include "ui/UiRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 
 namespace endpanelstest {
@@ -51,6 +52,7 @@ class EndPanelsFixture : public ::testing::Test {
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterAdsComponents(registry);
+    ::RegisterUiComponents(registry);
     RegisterEndPanelComponents(registry);
     engine::InstallDataLayer();
   }

@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "core/levels/GameProgress.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/UiScreen.h"
+#include "services/ads/GameEndPermissions.h"
 #include "tests/ui/endpanels/EndPanelsFixture.h"
 #include "ui/panels/CharacterRenderer.h"
 #include "ui/panels/LoseType.h"
 #include "ui/panels/UI_LosePanel.h"
+#include "ui/panels/UI_WinPanel.h"
 
 using namespace endpanelstest;
 
@@ -40,6 +43,40 @@ TEST_F(PanelLooks, TheLosePanelShowsTheFallingCharacterInItsView) {
   auto* view = world.scene.FindObjectOfType<CharacterRenderer>();
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->view->texture, nullptr);
+}
+
+TEST_F(PanelLooks, TheWinPanelWithItsBarAndTheRatePrompt) {
+  StartAds();
+  for (int level = 1; level <= 3; ++level)
+    GameProgress::Instance()->SetProgress(GameMode::Standard, level, 3);
+  engine::GameObject* root = engine::Instantiate("Prefabs/UI/UI_WinPanel");
+  ASSERT_NE(root, nullptr);
+  root->GetComponent<UI_WinPanel>()->Initialize(1, 120, 7, nullptr);
+  Frames(45);
+  Render("win-bar");
+  Frames(150);
+  Render("win");
+  GameEndPermissions::ShowRateAppPanel();
+  Frames(30);
+  Render("rate");
+}
+
+TEST_F(PanelLooks, TheWinPanelWithTheClearWinBadge) {
+  StartAds();
+  for (int level = 1; level <= 6; ++level)
+    GameProgress::Instance()->SetProgress(GameMode::Standard, level, 3);
+  for (int level = 1; level <= 3; ++level) GameProgress::Instance()->SetProgress(GameMode::Gun, level, 3);
+  engine::GameObject* root = engine::Instantiate("Prefabs/UI/UI_WinPanel");
+  ASSERT_NE(root, nullptr);
+  root->GetComponent<UI_WinPanel>()->Initialize(2, 50, 3, nullptr);
+  Frames(120);
+  Render("win-clear");
+}
+
+TEST_F(PanelLooks, TheNewLevelsSoonPanel) {
+  ASSERT_NE(engine::Instantiate("Prefabs/UI/UI_NewLevelsSoon"), nullptr);
+  Frames(60);
+  Render("soon");
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "ui/panels/UI_WinPanelAnimation.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/panels/EndPanelSupport.h"
+
+using engine::EaseType;
+
+namespace {
+
+void SetScale(const engine::Ref<engine::RectTransform>& rect, float x, float y) {
+  if (engine::RectTransform* r = rect.Get()) r->Object().GetTransform().SetLocalScale({x, y, 1.0f});
+}
+
+void SetScale(const engine::Ref<engine::RectTransform>& rect, float both) {
+  SetScale(rect, both, both);
+}
+
+}  // namespace
+
+void UI_WinPanelAnimation::AnimateHalf_1() {
+  FadeShadow(FadingTime, FadingDelay, true);
+  ScaleLoseLabel(ScalingLabelTime, ScalingLabelDelay, true);
+  ScaleClearWin(ScalingClearWinTime, ScalingClearWinDelay, true);
+}
+
+void UI_WinPanelAnimation::AnimateHalf_2() {
+  ScaleButtons(ScalingButtonsTime, ScalingButtonsDelay, true);
+}
+
+void UI_WinPanelAnimation::AnimateIN() {
+  AnimateHalf_1();
+  AnimateHalf_2();
+}
+
+void UI_WinPanelAnimation::SetStartingValues() {
+  FadingTween(0.0f);
+  ScalingTween(0.0f);
+  ScalingButtonsTween(0.0f);
+  ScalingClearWinTween(0.0f);
+}
+
+void UI_WinPanelAnimation::FadeShadow(float time, float delay, bool fadesIn) {
+  auto tween = engine::TweenSystem::Of(GetScene())
+                   .Value(
+                       &Object(), fadesIn ? 0.0f : 1.0f, fadesIn ? 1.0f : 0.0f,
+                       [this](float v) { FadingTween(v); }, time)
+                   .SetDelay(delay)
+                   .SetEase(EaseType::Linear);
+  if (!fadesIn)
+    tween.OnComplete([this] {
+      for (engine::Component* component : Object().GetComponents<engine::Component>())
+        engine::ComponentRegistry::Instance().Call(*component, "DestroyPanel");
+    });
+}
+
+void UI_WinPanelAnimation::ScaleLoseLabel(float time, float delay, bool scalesIn) {
+  engine::TweenSystem::Of(GetScene())
+      .Value(
+          &Object(), scalesIn ? 0.0f : 1.0f, scalesIn ? 1.0f : 0.0f, [this](float v) { ScalingTween(v); },
+          time)
+      .SetDelay(delay)
+      .SetEase(EaseType::OutQuad);
+}
+
+void UI_WinPanelAnimation::ScaleClearWin(float time, float delay, bool scalesIn) {
+  engine::TweenSystem::Of(GetScene())
+      .Value(
+          &Object(), scalesIn ? 0.0f : 1.0f, scalesIn ? 1.0f : 0.0f,
+          [this](float v) { ScalingClearWinTween(v); }, time)
+      .SetDelay(delay)
+      .SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
+}
+
+void UI_WinPanelAnimation::ScaleButtons(float time, float delay, bool scalesIn) {
+  engine::TweenSystem::Of(GetScene())
+      .Value(
+          &Object(), scalesIn ? 0.0f : BUTTONS_END, scalesIn ? BUTTONS_END : 0.0f,
+          [this](float v) { ScalingButtonsTween(v); }, time)
+      .SetDelay(delay)
+      .SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
+}
+
+void UI_WinPanelAnimation::FadingTween(float value) {
+  if (engine::CanvasGroup* group = ShadowPanel.Get()) group->alpha = value;
+}
+
+void UI_WinPanelAnimation::ScalingTween(float value) {
+  SetScale(WinLabel, 1.0f, value);
+  SetScale(LevelLabel, value);
+}
+
+void UI_WinPanelAnimation::ScalingButtonsTween(float value) {
+  using EndPanelSupport::Clamp01;
+  SetScale(SkullsTransform, Clamp01(value));
+  SetScale(CoinsTransform, Clamp01(value));
+  SetScale(DoubleButton, Clamp01(value - DOUBLE_TRAIL));
+  SetScale(ContinueButton, Clamp01(value - CONTINUE_TRAIL));
+}
+
+void UI_WinPanelAnimation::ScalingClearWinTween(float value) {
+  SetScale(ClearWin, value);
+  SetScale(ModeSlider, value);
+}
