@@ -7,7 +7,8 @@
 #include "ui/panels/UI_WinPanel.h"
 
 UI_LosePanel* EndPanelsFactory::CreateLosePanel(LoseType type, bool /*enableReviveButton*/,
-                                                bool /*showSkipLevel*/, const std::function<void()>& /*action*/) {
+                                                bool /*showSkipLevel*/,
+                                                const std::function<void()>& /*action*/) {
   if (AudioController* audio = AudioController::Instance()) audio->MuteInGameSounds(true);
   const engine::AssetRef<engine::Template>* panel = nullptr;
   if (type == LoseType::NoAmmo) panel = &losePanelNoAmmo;
@@ -23,7 +24,8 @@ const engine::Template* EndPanelsFactory::GetLosePanel(LoseType type) const {
   return nullptr;
 }
 
-UI_WinPanel* EndPanelsFactory::CreateWinPanel(int worldId, int coins, int skulls, std::function<void()> action) {
+UI_WinPanel* EndPanelsFactory::CreateWinPanel(int worldId, int coins, int skulls,
+                                              std::function<void()> action) {
   engine::GameObject* created = CreatePanel(winPanelPrefab);
   UI_WinPanel* panel = created ? created->GetComponentInChildren<UI_WinPanel>(true) : nullptr;
   if (panel) panel->Initialize(worldId, coins, skulls, std::move(action));
@@ -37,8 +39,8 @@ engine::GameObject* EndPanelsFactory::CreateNewLevelsSoonPanel() {
 engine::GameObject* EndPanelsFactory::CreatePanel(const engine::AssetRef<engine::Template>& panel) {
   const engine::Template* t = panel.Get();
   if (!t) {
-    engine::Log::Error("the end panels factory \"" + Object().Name() + "\" has no template \"" + panel.Path() +
-                       "\"");
+    engine::Log::Error("the end panels factory \"" + Object().Name() + "\" has no template \"" +
+                       panel.Path() + "\"");
     return nullptr;
   }
   return engine::Instantiate(*t);

@@ -69,7 +69,8 @@ void GameController::OnDestroyed() {
 void GameController::AddHubCallbacks() {
   GameActions::OnPlayerShoot.Register(
       Observable::Callback<engine::GameObject&>::Of(this, &GameController::OnPlayerShoot));
-  GameActions::OnSpecificEnemyDie.Add(Observable::Callback<EnemyController&>::Of(this, &GameController::OnEnemyDie));
+  GameActions::OnSpecificEnemyDie.Add(
+      Observable::Callback<EnemyController&>::Of(this, &GameController::OnEnemyDie));
   GameActions::OnHostageDie.Register(Observable::Callback<>::Of(this, &GameController::OnHostageDie));
   GameActions::OnPlayerDie.Register(Observable::Callback<>::Of(this, &GameController::LoseOnScreenOutside));
   GameActions::OnRestartLevel.Register(Observable::Callback<>::Of(this, &GameController::OnRestartLevel));
@@ -78,7 +79,8 @@ void GameController::AddHubCallbacks() {
   GameActions::OnSkipLevel.Register(Observable::Callback<>::Of(this, &GameController::OnSkipLevel));
   GameActions::OnEnemySpawned.Add(
       Observable::Callback<EnemyController&>::Of(this, &GameController::OnEnemySpawned));
-  GameActions::OnPlayerOutsideScreen.Add(Observable::Callback<>::Of(this, &GameController::LoseOnScreenOutside));
+  GameActions::OnPlayerOutsideScreen.Add(
+      Observable::Callback<>::Of(this, &GameController::LoseOnScreenOutside));
   GameActions::sendRestartEvent.Add(Observable::Callback<bool>::Of(this, &GameController::SendRestartEvent));
 }
 
@@ -97,7 +99,8 @@ void GameController::RemoveHubCallbacks() {
       Observable::Callback<EnemyController&>::Of(this, &GameController::OnEnemySpawned));
   GameActions::OnPlayerOutsideScreen.Remove(
       Observable::Callback<>::Of(this, &GameController::LoseOnScreenOutside));
-  GameActions::sendRestartEvent.Remove(Observable::Callback<bool>::Of(this, &GameController::SendRestartEvent));
+  GameActions::sendRestartEvent.Remove(
+      Observable::Callback<bool>::Of(this, &GameController::SendRestartEvent));
 }
 
 void GameController::TakeSelection() {
@@ -113,8 +116,9 @@ void GameController::TakeSelection() {
 
 bool GameController::BuildLevel() {
   if (Skins::EnemiesSkinsSetter* setter = skinsSetter.Get()) setter->currentWorldId = CurrentWorldId();
-  engine::GameObject* built =
-      gameData.Mode() == GameMode::Non ? nullptr : LevelsBuilder::SpawnLevel(gameData.Mode(), gameData.GetLevelData());
+  engine::GameObject* built = gameData.Mode() == GameMode::Non
+                                  ? nullptr
+                                  : LevelsBuilder::SpawnLevel(gameData.Mode(), gameData.GetLevelData());
   if (!built) {
     // Nothing to play: the menu is the only sound place to go.
     engine::Log::Error("the game room has no level to play; opening the menu");
@@ -156,7 +160,8 @@ engine::Routine GameController::FirstFrame() {
   if (LevelBackgroundManager* background = levelBackground.Get()) background->SetBackground(CurrentWorldId());
   sendRestartEvent = true;
   const LevelReports reports = Reports();
-  if (gameData.GetLevelData().IsFirstLevel() || engine::KeyValueSettings::GetInt(GAME_IS_OPEN_IN_MENU_KEY) == 1) {
+  if (gameData.GetLevelData().IsFirstLevel() ||
+      engine::KeyValueSettings::GetInt(GAME_IS_OPEN_IN_MENU_KEY) == 1) {
     engine::KeyValueSettings::SetInt(GAME_IS_OPEN_IN_MENU_KEY, 0);
     reports.LevelStart();
   }
@@ -206,7 +211,8 @@ void GameController::OnPlayerShoot(engine::GameObject& /*firedObject*/) {
 }
 
 engine::Routine GameController::NoAmmunitionWait() {
-  co_await engine::WaitUntil([] { return BulletBehaviour::BULLETS_EXISTS == 0 && GrenadeBehaviour::GRENADES_EXISTS == 0; });
+  co_await engine::WaitUntil(
+      [] { return BulletBehaviour::BULLETS_EXISTS == 0 && GrenadeBehaviour::GRENADES_EXISTS == 0; });
   co_await engine::WaitSeconds(onNoBulletsDelay);
   if (BulletsLeft() <= 0)
     OnLoseNoBullets();

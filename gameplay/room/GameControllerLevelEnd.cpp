@@ -105,7 +105,8 @@ engine::Routine GameController::WinSequence() {
     Reports().LevelFinish("win", 100);
   }
   SaveRecord();
-  if (GameActions::OnLevelFinished.HasListeners()) GameActions::OnLevelFinished.Invoke(gameData, bulletsLeft, stars);
+  if (GameActions::OnLevelFinished.HasListeners())
+    GameActions::OnLevelFinished.Invoke(gameData, bulletsLeft, stars);
 }
 
 void GameController::OnLoseNoBullets() {
@@ -200,7 +201,8 @@ void GameController::OnNextLevel() {
 void GameController::OnSkipLevel() {
   PlayerData* record = Record();
   if (record) record->stagesSkiped = AddSaturating(record->stagesSkiped, 1);
-  if (GameProgress* progress = GameProgress::Instance()) progress->SetProgress(gameData.Mode(), CurrentLevelID(), 0);
+  if (GameProgress* progress = GameProgress::Instance())
+    progress->SetProgress(gameData.Mode(), CurrentLevelID(), 0);
   const LevelReports reports = Reports();
   reports.LevelFinished();
   const IGameModeData* catalogue = Catalogue();
@@ -215,9 +217,10 @@ void GameController::OnSkipLevel() {
 
 void GameController::OpenLevel(int world, int levelId) {
   const IGameModeData* catalogue = Catalogue();
-  const std::vector<LevelData> levels = catalogue ? catalogue->GetWorldLevels(world) : std::vector<LevelData>{};
-  const auto found =
-      std::find_if(levels.begin(), levels.end(), [levelId](const LevelData& l) { return l.levelId == levelId; });
+  const std::vector<LevelData> levels =
+      catalogue ? catalogue->GetWorldLevels(world) : std::vector<LevelData>{};
+  const auto found = std::find_if(levels.begin(), levels.end(),
+                                  [levelId](const LevelData& l) { return l.levelId == levelId; });
   if (found == levels.end()) {
     OnBackToMenu();
     return;

@@ -74,9 +74,8 @@ class GameRoomRun : public ::testing::Test {
   }
   // A level change through the loading canvas: frames until the new level's controller runs.
   bool NextLevelLoaded(int absoluteLevelId) {
-    return FramesUntil([this, absoluteLevelId] {
-      return InLevel() && Controller()->CurrentLevelID() == absoluteLevelId;
-    });
+    return FramesUntil(
+        [this, absoluteLevelId] { return InLevel() && Controller()->CurrentLevelID() == absoluteLevelId; });
   }
 
   static engine::Vec2 Screen(engine::Vec2 at) {

@@ -32,4 +32,3 @@ class GeoIp {
   int port = 0;
   std::thread serving;
 };
-

@@ -26,7 +26,6 @@
 #include "services/ads/AppLovinAdsController.h"
 #include "services/ads/IAdsController.h"
 #include "ui/UiRegistration.h"
-#include "ui/panels/EndPanelsRegistration.h"
 
 namespace endpanelstest {
 
@@ -52,8 +51,7 @@ class EndPanelsFixture : public ::testing::Test {
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterAdsComponents(registry);
-    ::RegisterUiComponents(registry);
-    RegisterEndPanelComponents(registry);
+    RegisterScreenComponents(registry);
     engine::InstallDataLayer();
   }
 
