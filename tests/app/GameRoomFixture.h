@@ -16,12 +16,15 @@
 #include "app/Game.h"
 #include "app/GeoIpServer.h"
 #include "core/levels/GameProgress.h"
+#include "core/save/DES.h"
+#include "core/save/EncryptedFile.h"
 #include "core/save/UserPreferences.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/RunConfig.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/services/AdMediationService.h"
@@ -40,11 +43,23 @@ class GameRoomRun : public ::testing::Test {
     world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
     engine::RunConfig::Set("consent.geoip_url", geoIp.Url());
     engine::RunConfig::Set("ads.delay_s", "0");
+    // Views that draw into textures make them when they are created, so the renderer comes first.
+    graphics = engine::Graphics::Init(true, 1080, 1920, "game room");
   }
   ~GameRoomRun() override {
     for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
       world.scene.DestroyNow(root);
     Game::Stop();
+    if (graphics) engine::Graphics::Shutdown();
+  }
+
+  // The frame as a phone-sized PNG in the build folder, for a look.
+  void Picture(const std::string& name) {
+    ASSERT_TRUE(graphics);
+    const std::filesystem::path folder = std::filesystem::path(TS_BINARY_DIR) / "room-shots";
+    std::filesystem::create_directories(folder);
+    engine::Graphics::RenderFrame(world.scene);
+    ASSERT_TRUE(engine::Graphics::SavePng((folder / (name + ".png")).string()));
   }
 
   // Boots into the level ("Gun:1:3") and runs until its controller has played its first frame.
@@ -98,6 +113,21 @@ class GameRoomRun : public ::testing::Test {
   }
 
   PlayerData& Record() const { return UserPreferences::Instance()->playerData; }
+  // The player record as the game last wrote it.
+  PlayerData RecordOnDisk() const {
+    const auto json = DES::DecryptFromBase64(ReadFile("userPreferences.dat"), UserPreferences::DESKey);
+    return UserPreferences::FromJson(json.value_or("")).value_or(PlayerData{});
+  }
+  // A record left by an earlier run, read by the next boot.
+  void WriteRecord(const PlayerData& record) const {
+    std::ofstream(folder.path / "userPreferences.dat")
+        << DES::EncryptToBase64(UserPreferences::ToJson(record), UserPreferences::DESKey);
+  }
+  // A mode's progress file, decrypted.
+  engine::OrderedJson ProgressOnDisk(GameMode mode) const {
+    const std::string name = "pgrs_" + std::to_string(static_cast<int>(mode)) + ".bin";
+    return engine::ParseJson(EncryptedFile::ReadFile(name).value_or("")).value_or(engine::OrderedJson());
+  }
   std::string ReadFile(const std::string& name) const {
     std::ifstream in(folder.path / name, std::ios::binary);
     std::ostringstream text;
@@ -116,4 +146,5 @@ class GameRoomRun : public ::testing::Test {
   engine::test::LogCapture log;
   GeoIp geoIp{200, R"({"country_code":"US"})"};
   enginetest::SceneFixture world;
+  bool graphics = false;
 };
