@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/room/GameController.h"
+#include "services/ads/AdsController.h"
 #include "ui/chests/SkinsShop.h"
 #include "ui/panels/UI_LosePanel.h"
 
@@ -187,6 +188,8 @@ void GameController::OnBackToMenu() {
 
 void GameController::OnNextLevel() {
   CancelInvoke();
+  AdsController::OnInterstitialAdClosed.Remove(
+      Observable::Callback<>::Of(this, &GameController::OnNextLevel));
   isGameExiting = true;
   if (const auto next = GameplayeHelper::GetNextLevel(gameData.Mode(), gameData.GetLevelData())) {
     GameplayeHelper::InitializeGameData(gameData.Mode(), *next);
