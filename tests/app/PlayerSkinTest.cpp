@@ -9,6 +9,7 @@
 #include "gameplay/enemies/Ragdoll2D.h"
 #include "gameplay/player/Luchador.h"
 #include "meta/skins/SkinsManager.h"
+#include "ui/panels/UI_LosePanel.h"
 
 namespace {
 
@@ -93,4 +94,21 @@ TEST_F(LaunchedPlayerSkin, TheRagdollKeepsTheSkinAndFollowsTheNextChange) {
 
   Skins::SkinsManager::Instance()->EquipSkin("Ninja");
   ExpectDressedIn(player, "Ninja");
+}
+
+// The lose panel shows the player's character falling: it is the player in the skin they wear.
+TEST_F(LaunchedPlayerSkin, TheLosePanelsCharacterWearsTheSkin) {
+  Wearing("Robot");
+  Play("Gun:1:1");
+  for (int shot = 0; shot < 3 && !world.scene.FindObjectOfType<UI_LosePanel>(); ++shot) {
+    Drag({-1.0f, 0.0f}, {-1.8f, 5.5f});  // straight up, past everyone
+    world.Frames(20);
+  }
+  ASSERT_TRUE(FramesUntil([this] { return world.scene.FindObjectOfType<UI_LosePanel>() != nullptr; }));
+  world.Frames(2);
+  engine::GameObject* figure =
+      world.scene.FindObjectOfType<UI_LosePanel>()->Object().FindChild("CharacterStage/Figure/Body");
+  ASSERT_NE(figure, nullptr);
+  ExpectDressedIn(figure, "Robot");
+  EXPECT_EQ(Worn(figure), ROBOT_PIECES);
 }
