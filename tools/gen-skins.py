@@ -247,14 +247,33 @@ def write_skin(folder, skin):
 ANIMATED_BONES = {"Torso/Head"}
 
 
-def body(name, root_components):
-    def setter(bone):
-        kind = "SpriteMeshAnimation" if bone in ANIMATED_BONES else "SpriteMeshInstance"
-        return {"type": f"Skins.{kind}SkinElement"}
+def skin_elements(bone):
+    kind = "SpriteMeshAnimation" if bone in ANIMATED_BONES else "SpriteMeshInstance"
+    return [{"type": "Skins.SkinElement"}, {"type": f"Skins.{kind}SkinElement"}]
 
-    overrides = [{"path": bone, "components": [{"type": "Skins.SkinElement"}, setter(bone)]} for bone in BONES]
+
+def body(name, root_components):
+    overrides = [{"path": bone, "components": skin_elements(bone)} for bone in BONES]
     return {"name": name, "components": root_components,
             "children": [{"template": "Prefabs/Characters/Humanoid", "overrides": overrides}]}
+
+
+# A short burst of sparkles around the body each time another skin is put on.
+SKIN_CHANGE_SPARKLE = {"name": "SkinChangeSparkle", "transform": {"position": [0, 0.4]}, "components": [
+    {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.5, "rateOverTime": 0,
+     "bursts": [{"time": 0, "count": 16}], "startSpeed": 2.5, "startLifetime": 0.45, "startSize": 0.12,
+     "startColor": "#FFE066", "shapeRadius": 0.5, "sprite": "Circle", "sortingOrder": 20}]}
+
+
+def player_body():
+    """The player's body is the humanoid itself, so that every mode's character derives from it and its
+    ragdoll bones are the dressed parts."""
+    return {"template": "Prefabs/Characters/Humanoid", "name": "PlayerBody",
+            "components": [{"type": "Skins.CharacterSkin"},
+                           {"type": "Skins.SkinChangeEffect", "onSkinChanged": [
+                               {"target": "SkinChangeSparkle", "type": "ParticleSystem", "op": "Play"}]}],
+            "children": [SKIN_CHANGE_SPARKLE],
+            "overrides": [{"path": bone, "components": skin_elements(bone)} for bone in BONES]}
 
 
 def main():
@@ -270,8 +289,7 @@ def main():
     for world in range(1, WORLDS + 1):
         dump(RES / "Skins" / "Enemies" / "Worlds" / f"World{world}.json",
              {"type": "Skins.EnemyAtlasesList", "enemyAtlases": entries})
-    dump(RES / "Skins" / "Bodies" / "PlayerBody.json",
-         body("PlayerBody", [{"type": "Skins.CharacterSkin"}, {"type": "Skins.SkinChangeEffect"}]))
+    dump(RES / "Skins" / "Bodies" / "PlayerBody.json", player_body())
     dump(RES / "Skins" / "Bodies" / "EnemyBody.json",
          body("EnemyBody", [{"type": "Skins.EnemySkin", "aliveAtlasType": 0, "deadAtlasType": 1}]))
 

@@ -156,7 +156,7 @@ TEST_F(SkinApplication, PiecesBehindAPartAreDrawnBeforeItAndPiecesOverItAfter) {
   Wearing("Vundo");
   engine::GameObject* body = engine::Instantiate(PLAYER_BODY);
   Frames(1);
-  EXPECT_EQ(DrawOrder(body, "Humanoid/Torso/Head"),
+  EXPECT_EQ(DrawOrder(body, "Torso/Head"),
             (std::vector<std::string>{"Head/Mohawk", "Head", "Head/Shades", "EyeL", "EyeR", "Mouth"}));
 }
 

@@ -19,6 +19,7 @@
 #include "gameplay/player/IAimListener.h"
 #include "gameplay/player/IThrowIndicator.h"
 #include "gameplay/player/PlayerRegistration.h"
+#include "meta/skins/SkinsRegistration.h"
 
 namespace playertest {
 
@@ -75,6 +76,7 @@ class PlayerFixture : public ::testing::Test {
     auto& registry = engine::ComponentRegistry::Instance();
     engine::RegisterEngineComponents(registry);
     RegisterPlayerComponents(registry);
+    RegisterSkinsComponents(registry);  // the characters wear the player's skin
     registry.Register<PanelStandIn>("UI_NoInternetPanel").Operation("ShowPanel", &PanelStandIn::ShowPanel);
     engine::InstallDataLayer();
     engine::RunConfig::Set("net.reachable", "true");

@@ -21,6 +21,8 @@
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/services/AdMediationService.h"
 #include "engine/ui/UiScreen.h"
+#include "gameplay/enemies/EnemiesRegistration.h"
+#include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/AdsRegistration.h"
 #include "services/ads/AppLovinAdsController.h"
@@ -50,6 +52,8 @@ class EndPanelsFixture : public ::testing::Test {
     auto& registry = engine::ComponentRegistry::Instance();
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterEnemiesComponents(registry);  // the lose panel's character is the player's skinned body
+    RegisterSkinsComponents(registry);
     RegisterAdsComponents(registry);
     RegisterScreenComponents(registry);
     engine::InstallDataLayer();
