@@ -48,8 +48,8 @@ class Outfits : public MenuPanels {
            b.coinImage.Get()->sprite == b.coinGrey && b.priceText.Get()->color == b.priceTextLackMoney;
   }
   static bool Affordable(UI_OutfitButton& b) {
-    return b.backgroundImage.Get()->sprite == b.lockedBackground && b.coinImage.Get()->sprite == b.coinNormal &&
-           b.priceText.Get()->color == b.priceTextEnoughMoney;
+    return b.backgroundImage.Get()->sprite == b.lockedBackground &&
+           b.coinImage.Get()->sprite == b.coinNormal && b.priceText.Get()->color == b.priceTextEnoughMoney;
   }
   static bool Owns(const PlayerData& record, const std::string& id) {
     return std::find(record.unlockedSkinsIds.begin(), record.unlockedSkinsIds.end(), id) !=
@@ -65,7 +65,8 @@ TEST_F(Outfits, ThePanelListsEverySkinInCatalogueOrderWithItsLook) {
   const std::vector<UI_OutfitButton*> buttons = panel.Get()->GetComponentsInChildren<UI_OutfitButton>();
   ASSERT_EQ(static_cast<int>(buttons.size()), Skins().SkinsAmount());
   EXPECT_EQ(ui._buttons.size(), buttons.size());
-  for (int i = 0; i < Skins().SkinsAmount(); ++i) EXPECT_EQ(buttons[i]->skinData, Skins().SkinsListAsset().Item(i));
+  for (int i = 0; i < Skins().SkinsAmount(); ++i)
+    EXPECT_EQ(buttons[i]->skinData, Skins().SkinsListAsset().Item(i));
 
   UI_OutfitButton& worn = ButtonOf("Default");
   EXPECT_TRUE(worn.isActive);
@@ -180,8 +181,8 @@ TEST_F(Outfits, WearingAnOwnedSkinEquipsItAndRestsEveryButtonForHalfASecond) {
 TEST_F(Outfits, TheCloseButtonFadesThePanelAwayAndTellsTheMenu) {
   Open();
   int closed = 0;
-  UI_OutfitsPanel::onPanelClosed.Add(
-      Observable::Callback<>::Of(&closed, reinterpret_cast<std::uintptr_t>(&closed), [&closed] { ++closed; }));
+  UI_OutfitsPanel::onPanelClosed.Add(Observable::Callback<>::Of(
+      &closed, reinterpret_cast<std::uintptr_t>(&closed), [&closed] { ++closed; }));
   engine::GameObject* close = panel.Get()->FindChild("Card/CloseButton");
   ASSERT_NE(close, nullptr);
   Tap(*close);
@@ -233,8 +234,8 @@ TEST_F(Outfits, TheInLevelButtonCountsCollectedSkinsAndStepsAsideAtTheFirstAim) 
   EXPECT_EQ(button->SkinsCountText.Get()->text, "1/6");
 
   int pressed = 0;
-  GameActions::OnSkinsButtonInGameRoomPressed.Add(
-      Observable::Callback<>::Of(&pressed, reinterpret_cast<std::uintptr_t>(&pressed), [&pressed] { ++pressed; }));
+  GameActions::OnSkinsButtonInGameRoomPressed.Add(Observable::Callback<>::Of(
+      &pressed, reinterpret_cast<std::uintptr_t>(&pressed), [&pressed] { ++pressed; }));
   Tap(*made.Get());
   EXPECT_EQ(pressed, 1);
 
