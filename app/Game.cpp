@@ -4,6 +4,7 @@
 
 #include "app/GameRegistration.h"
 #include "app/LevelRequest.h"
+#include "core/audio/AudioController.h"
 #include "core/boot/LoadingCanvasController.h"
 #include "core/boot/LoadingSceneController.h"
 #include "core/levels/GameProgress.h"
@@ -26,6 +27,8 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/YandexAnalyticsController.h"
 #include "services/consent/UserConsentManager.h"
+#include "ui/outfits/SkinsButton.h"
+#include "ui/shop/UI_IAPPanel.h"
 
 namespace Game {
 namespace {
@@ -33,6 +36,7 @@ namespace {
 constexpr const char* BOOT_SCENE = "Boot";
 constexpr engine::Color MENU_BACKGROUND{0.14f, 0.17f, 0.26f, 1.0f};
 constexpr engine::Color PLAY_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
+constexpr engine::Color MENU_BUTTON_COLOR{0.25f, 0.41f, 0.78f, 1.0f};
 
 // The menu scene until the menus are built: a way to start the next level.
 class MainMenuPlaceholder : public engine::Component {
@@ -44,6 +48,22 @@ class MainMenuPlaceholder : public engine::Component {
     engine::SimplePanel::AddText(Object(), "Title", {0.05f, 0.7f}, {0.95f, 0.82f}, "TUMBLESTRIKE", 110);
     engine::SimplePanel::AddButton(Object(), "Play", {0.25f, 0.4f}, {0.75f, 0.48f}, "PLAY", PLAY_COLOR)
         ->onClick.Connect(this, [] { PlayNextLevel(); });
+    AddPanelButtons();
+  }
+
+  void AddPanelButtons() {
+    engine::Button* outfits = engine::SimplePanel::AddButton(Object(), "Outfits", {0.25f, 0.3f},
+                                                             {0.75f, 0.37f}, "OUTFITS", MENU_BUTTON_COLOR);
+    auto* skins = outfits->Object().AddComponent<Skins::SkinsButtonMainMenu>();
+    outfits->onClick.Connect(this, [skins = engine::Ref<Skins::SkinsButtonMainMenu>(skins)] {
+      if (Skins::SkinsButtonMainMenu* button = skins.Get()) button->OnSkinsButtonPressed();
+    });
+    engine::SimplePanel::AddButton(Object(), "CoinShop", {0.25f, 0.21f}, {0.75f, 0.28f}, "COIN SHOP",
+                                   MENU_BUTTON_COLOR)
+        ->onClick.Connect(this, [] {
+          if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
+          UI_IAPPanel::CrateIAPPanel();
+        });
   }
 
   static void PlayNextLevel() {

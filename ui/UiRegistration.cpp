@@ -1,7 +1,9 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/outfits/OutfitsRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
+#include "ui/shop/ShopRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -104,4 +106,6 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterHudComponents(registry);
   RegisterChestComponents(registry);
   RegisterEndPanelComponents(registry);
+  RegisterOutfitsComponents(registry);
+  RegisterShopComponents(registry);
 }

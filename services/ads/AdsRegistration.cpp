@@ -7,6 +7,7 @@
 #include "services/ads/AppLovinAdsController.h"
 #include "services/ads/RateAppPanelController.h"
 #include "services/ads/UI_NoInternetPanel.h"
+#include "services/ads/WatchV4VCAdButton.h"
 
 void RegisterAdsComponents(engine::ComponentRegistry& registry) {
   registry.Register<AdsController>("AdsController")
@@ -29,4 +30,8 @@ void RegisterAdsComponents(engine::ComponentRegistry& registry) {
       .Operation("DisappearPanel", &RateAppPanelController::DisappearPanel)
       .Operation("PanelScaleTween", &RateAppPanelController::PanelScaleTween)
       .Operation("OnDisappearPanelEnd", &RateAppPanelController::OnDisappearPanelEnd);
+  registry.Register<WatchV4VCAdButton>("WatchV4VCAdButton")
+      .Field("watchAdButton", &WatchV4VCAdButton::watchAdButton)
+      .Operation("ShowV4VCAd", &WatchV4VCAdButton::ShowV4VCAd)
+      .Operation("UpdatePanelView", &WatchV4VCAdButton::UpdatePanelView);
 }
