@@ -18,6 +18,9 @@
 template <class T>
 class Singleton : public engine::Component {
  public:
+  // The living instance, never made and never a warning: for letting go of it (at quit it is gone).
+  static T* Existing() { return Registered().quitting ? nullptr : Registered().instance.Get(); }
+
   static T* Instance() {
     if (Registered().quitting) {
       engine::Log::Warning("[Singleton] Instance '" + TypeName() +

@@ -119,7 +119,10 @@ const fs::path& DataFolder::Path() {
 void DataFolder::SetPath(fs::path path) {
   FolderState& s = State();
   std::lock_guard lock(s.mutex);
-  s.path = std::move(path);
+  // Files are named by joining onto this path; a relative one would be joined onto itself again.
+  std::error_code ec;
+  fs::path absolute = fs::absolute(path, ec);
+  s.path = ec ? std::move(path) : std::move(absolute);
   s.chosen = true;
   s.created = false;
 }

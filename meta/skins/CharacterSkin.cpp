@@ -29,7 +29,7 @@ void CharacterSkin::OnFirstFrame() {
 }
 
 void CharacterSkin::OnDeactivate() {
-  if (SkinsManager* manager = SkinsManager::Instance()) manager->OnSkinEquipped.Remove(EquipHandler(this));
+  if (SkinsManager* manager = SkinsManager::Existing()) manager->OnSkinEquipped.Remove(EquipHandler(this));
 }
 
 void CharacterSkin::OnDestroyed() {

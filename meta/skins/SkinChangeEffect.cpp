@@ -10,7 +10,7 @@ void SkinChangeEffect::OnActivate() {
 }
 
 void SkinChangeEffect::OnDeactivate() {
-  if (SkinsManager* manager = SkinsManager::Instance())
+  if (SkinsManager* manager = SkinsManager::Existing())
     manager->OnSkinEquipped.Remove(
         Observable::Callback<SkinData&>::Of(this, &SkinChangeEffect::OnSkinEquipped));
 }

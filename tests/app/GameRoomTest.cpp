@@ -11,6 +11,7 @@
 #include "gameplay/player/BulletBehaviour.h"
 #include "ui/chests/SkinsShop.h"
 #include "ui/hud/UI_BulletsList.h"
+#include "ui/outfits/SkinsButton.h"
 #include "ui/panels/UI_LosePanel.h"
 #include "ui/panels/UI_WinPanel.h"
 
@@ -106,6 +107,8 @@ class GameRoom : public GameRoomRun {
 TEST_F(GameRoom, APlayerDragsThroughTheFirstWorldToTheWinPanelAndGoesHome) {
   Play("Standard:1:1");
   Picture("hud-standard");
+  EXPECT_NE(world.scene.FindObjectOfType<Skins::SkinsButton>(), nullptr)
+      << "the HUD carries the skins button";
   const engine::Vec2 press{-1.6f, -1.0f};
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));

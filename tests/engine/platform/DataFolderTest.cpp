@@ -58,6 +58,21 @@ TEST_F(DataFolderTest, PathIsCreatedOnFirstUse) {
   EXPECT_TRUE(fs::is_directory(nested));
 }
 
+// A folder given relative to the working directory (as `--data-dir d1` does) names the same files
+// whichever way they are reached: a file found through it is kept aside in that folder, not in d1/d1.
+TEST_F(DataFolderTest, ARelativeFolderNamesTheSameFilesAsItsAbsolutePath) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path);
+  DataFolder::SetPath("d1");
+  ASSERT_TRUE(DataFolder::WriteFileAtomic("record.dat", "damaged"));
+  const auto aside = DataFolder::MoveAside(DataFolder::Resolve("record.dat"), ".corrupt");
+  fs::current_path(before);
+  ASSERT_TRUE(aside.has_value());
+  EXPECT_EQ(test::ReadText(folder.path / "d1" / "record.dat.corrupt"), "damaged");
+  EXPECT_EQ(DataFolder::Path(), folder.path / "d1");
+  EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(DataFolderTest, WritesReplaceAndReadBackInsideTheFolder) {
   EXPECT_FALSE(DataFolder::ReadFile("record.dat"));
   ASSERT_TRUE(DataFolder::WriteFileAtomic("record.dat", "first"));

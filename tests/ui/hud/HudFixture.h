@@ -13,8 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiScreen.h"
+#include "ui/UiRegistration.h"
 #include "ui/hud/GameRoomUIController.h"
-#include "ui/hud/HudRegistration.h"
 
 namespace hudtest {
 
@@ -27,7 +27,7 @@ class HudFixture : public coretest::CoreSceneFixture {
     auto& registry = engine::ComponentRegistry::Instance();
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
-    RegisterHudComponents(registry);
+    RegisterScreenComponents(registry);  // the HUD holds widgets of other screens too
     engine::InstallDataLayer();
   }
 
