@@ -21,22 +21,18 @@
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "services/ads/GameEndPermissions.h"
 
-namespace {
-
-PlayerData* Record() {
+PlayerData* GameController::Record() {
   UserPreferences* preferences = UserPreferences::Instance();
   return preferences ? &preferences->playerData : nullptr;
 }
 
-void SaveRecord() {
+void GameController::SaveRecord() {
   if (UserPreferences* preferences = UserPreferences::Instance()) preferences->Save();
 }
 
-void RaiseInputEnabled(bool enabled) {
+void GameController::RaiseInputEnabled(bool enabled) {
   GameActions::OnInputEnableChanged.Rise(enabled);
 }
-
-}  // namespace
 
 void GameController::OnCreate() {
   gameStartTime = static_cast<float>(engine::Time::Now());

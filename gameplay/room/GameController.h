@@ -9,6 +9,7 @@
 #include "core/levels/SinglePlayerGameData.h"
 #include "core/room/ICurrentWorld.h"
 #include "core/room/LevelBackgroundManager.h"
+#include "core/save/PlayerData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/Template.h"
@@ -100,6 +101,9 @@ class GameController : public engine::Component, public ICurrentWorld {
   void GoToGameRoomDelayed();
 
  private:
+  static PlayerData* Record();
+  static void SaveRecord();
+  static void RaiseInputEnabled(bool enabled);
   void AddHubCallbacks();
   void RemoveHubCallbacks();
   void TakeSelection();

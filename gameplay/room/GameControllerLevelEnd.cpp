@@ -22,25 +22,12 @@
 
 namespace {
 
-PlayerData* Record() {
-  UserPreferences* preferences = UserPreferences::Instance();
-  return preferences ? &preferences->playerData : nullptr;
-}
-
-void SaveRecord() {
-  if (UserPreferences* preferences = UserPreferences::Instance()) preferences->Save();
-}
-
 void MuteInGameSounds() {
   if (AudioController* audio = AudioController::Instance()) audio->MuteInGameSounds(true);
 }
 
 void PlayButtonSound() {
   if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
-}
-
-void RaiseInputEnabled(bool enabled) {
-  GameActions::OnInputEnableChanged.Rise(enabled);
 }
 
 void RaiseLevelUnfinished() {

@@ -5,6 +5,10 @@
 
 #include "core/audio/AudioController.h"
 #include "core/text/LanguageController.h"
+#include "engine/data/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/RectTransform.h"
 
 // Small steps the end-of-level panels share.
 namespace EndPanelSupport {
@@ -24,6 +28,17 @@ inline std::string LevelLine(int number) {
 
 inline float Clamp01(float value) {
   return std::clamp(value, 0.0f, 1.0f);
+}
+
+// The per-step scale of an animated part, when the template has it.
+inline void SetScale(const engine::Ref<engine::RectTransform>& rect, float x, float y) {
+  if (engine::RectTransform* r = rect.Get()) r->Object().GetTransform().SetLocalScale({x, y, 1.0f});
+}
+
+// What "DestroyPanel" by name does on the panel object: every component that has the operation.
+inline void CallDestroyPanel(engine::GameObject& panel) {
+  for (engine::Component* component : panel.GetComponents<engine::Component>())
+    engine::ComponentRegistry::Instance().Call(*component, "DestroyPanel");
 }
 
 }  // namespace EndPanelSupport

@@ -11,19 +11,8 @@
 
 using engine::EaseType;
 
-namespace {
-
-void SetScale(const engine::Ref<engine::RectTransform>& rect, float x, float y) {
-  if (engine::RectTransform* r = rect.Get()) r->Object().GetTransform().SetLocalScale({x, y, 1.0f});
-}
-
-// What "DestroyPanel" by name does on the panel object: every component that has the operation.
-void CallDestroyPanel(engine::GameObject& panel) {
-  for (engine::Component* component : panel.GetComponents<engine::Component>())
-    engine::ComponentRegistry::Instance().Call(*component, "DestroyPanel");
-}
-
-}  // namespace
+using EndPanelSupport::CallDestroyPanel;
+using EndPanelSupport::SetScale;
 
 void UI_LosePanelAnimation::AnimateIN() {
   FadeShadow(FadingTime, FadingDelay, true);

@@ -12,9 +12,7 @@ using engine::EaseType;
 
 namespace {
 
-void SetScale(const engine::Ref<engine::RectTransform>& rect, float x, float y) {
-  if (engine::RectTransform* r = rect.Get()) r->Object().GetTransform().SetLocalScale({x, y, 1.0f});
-}
+using EndPanelSupport::SetScale;
 
 void SetScale(const engine::Ref<engine::RectTransform>& rect, float both) {
   SetScale(rect, both, both);
@@ -51,11 +49,7 @@ void UI_WinPanelAnimation::FadeShadow(float time, float delay, bool fadesIn) {
                        [this](float v) { FadingTween(v); }, time)
                    .SetDelay(delay)
                    .SetEase(EaseType::Linear);
-  if (!fadesIn)
-    tween.OnComplete([this] {
-      for (engine::Component* component : Object().GetComponents<engine::Component>())
-        engine::ComponentRegistry::Instance().Call(*component, "DestroyPanel");
-    });
+  if (!fadesIn) tween.OnComplete([this] { EndPanelSupport::CallDestroyPanel(Object()); });
 }
 
 void UI_WinPanelAnimation::ScaleLoseLabel(float time, float delay, bool scalesIn) {
