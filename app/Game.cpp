@@ -11,6 +11,7 @@
 #include "core/save/Globals.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/Template.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -26,15 +27,19 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/YandexAnalyticsController.h"
 #include "services/consent/UserConsentManager.h"
+#include "ui/levels/UI_LevelPicker.h"
+#include "ui/modes/ScrollSnapRectExtended.h"
+#include "ui/modes/UI_ScrollElement.h"
 
 namespace Game {
 namespace {
 
 constexpr const char* BOOT_SCENE = "Boot";
 constexpr engine::Color MENU_BACKGROUND{0.14f, 0.17f, 0.26f, 1.0f};
-constexpr engine::Color PLAY_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
+constexpr engine::Color LEVELS_COLOR{0.25f, 0.41f, 0.78f, 1.0f};
 
-// The menu scene until the menus are built: a way to start the next level.
+// The menu scene until the menus are built: the mode carousel, whose play buttons start a mode's next
+// level, and a way into the level picker of the mode on show.
 class MainMenuPlaceholder : public engine::Component {
  public:
   void OnCreate() override {
@@ -42,18 +47,38 @@ class MainMenuPlaceholder : public engine::Component {
     engine::SimplePanel::AddImage(Object(), "Background", {0, 0}, {1, 1}, MENU_BACKGROUND)->raycastTarget =
         false;
     engine::SimplePanel::AddText(Object(), "Title", {0.05f, 0.7f}, {0.95f, 0.82f}, "TUMBLESTRIKE", 110);
-    engine::SimplePanel::AddButton(Object(), "Play", {0.25f, 0.4f}, {0.75f, 0.48f}, "PLAY", PLAY_COLOR)
-        ->onClick.Connect(this, [] { PlayNextLevel(); });
+    AddModesCarousel();
+    engine::SimplePanel::AddButton(Object(), "Levels", {0.25f, 0.24f}, {0.75f, 0.3f}, "LEVELS", LEVELS_COLOR)
+        ->onClick.Connect(this, [this] { OpenLevelPicker(); });
   }
 
-  static void PlayNextLevel() {
+  void AddModesCarousel() {
+    engine::GameObject* carousel = engine::Instantiate("Prefabs/UI/UI_ModesCarousel", &Object());
+    if (!carousel) return;
+    pages = carousel->GetComponentInChildren<ScrollSnapRectExtended>();
+    for (UI_ScrollElement* element : carousel->GetComponentsInChildren<UI_ScrollElement>(true))
+      if (engine::Button* button = element->button.Get())
+        button->onClick.Connect(this, [mode = element->gameMode] { PlayNextLevel(mode); });
+  }
+
+  void OpenLevelPicker() {
+    const ScrollSnapRectExtended* view = pages.Get();
+    const auto mode = static_cast<GameMode>((view ? view->CurrentPage() : 0) + 1);
+    if (engine::GameObject* picker = engine::Instantiate("Prefabs/UI/UI_LevelPicker"))
+      if (auto* panel = picker->GetComponent<UI_LevelPicker>()) panel->InitializeLevelPicker(mode);
+  }
+
+  static void PlayNextLevel(GameMode mode) {
     GameProgress* progress = GameProgress::Instance();
-    GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
-    if (!standard || !GameplayeHelper::InitializeGameData(GameMode::Standard,
-                                                          standard->LastUnlockedLevel().absoluteLevelId))
+    GameModeProgress* modeProgress = progress ? progress->GetProgress(mode) : nullptr;
+    if (!modeProgress ||
+        !GameplayeHelper::InitializeGameData(mode, modeProgress->LastUnlockedLevel().absoluteLevelId))
       return;
     LoadingCanvasController::LoadScene(LoadingSceneController::GAME_ROOM_SCENE);
   }
+
+ private:
+  engine::Ref<ScrollSnapRectExtended> pages;
 };
 
 void RegisterComponents() {

@@ -1,6 +1,8 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/levels/LevelsRegistration.h"
+#include "ui/modes/ModesRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
@@ -104,4 +106,6 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterHudComponents(registry);
   RegisterChestComponents(registry);
   RegisterEndPanelComponents(registry);
+  RegisterModesComponents(registry);
+  RegisterLevelsComponents(registry);
 }
