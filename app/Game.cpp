@@ -12,6 +12,7 @@
 #include "core/save/Globals.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/Template.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,9 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/YandexAnalyticsController.h"
 #include "services/consent/UserConsentManager.h"
+#include "ui/levels/UI_LevelPicker.h"
+#include "ui/modes/ScrollSnapRectExtended.h"
+#include "ui/modes/UI_ScrollElement.h"
 #include "ui/outfits/SkinsButton.h"
 #include "ui/shop/UI_IAPPanel.h"
 
@@ -35,10 +39,10 @@ namespace {
 
 constexpr const char* BOOT_SCENE = "Boot";
 constexpr engine::Color MENU_BACKGROUND{0.14f, 0.17f, 0.26f, 1.0f};
-constexpr engine::Color PLAY_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
 constexpr engine::Color MENU_BUTTON_COLOR{0.25f, 0.41f, 0.78f, 1.0f};
 
-// The menu scene until the menus are built: a way to start the next level.
+// The menu scene until the menus are built: the mode carousel, whose play buttons start a mode's next
+// level, and a way into the level picker of the mode on show.
 class MainMenuPlaceholder : public engine::Component {
  public:
   void OnCreate() override {
@@ -46,19 +50,22 @@ class MainMenuPlaceholder : public engine::Component {
     engine::SimplePanel::AddImage(Object(), "Background", {0, 0}, {1, 1}, MENU_BACKGROUND)->raycastTarget =
         false;
     engine::SimplePanel::AddText(Object(), "Title", {0.05f, 0.7f}, {0.95f, 0.82f}, "TUMBLESTRIKE", 110);
-    engine::SimplePanel::AddButton(Object(), "Play", {0.25f, 0.4f}, {0.75f, 0.48f}, "PLAY", PLAY_COLOR)
-        ->onClick.Connect(this, [] { PlayNextLevel(); });
+    AddModesCarousel();
     AddPanelButtons();
   }
 
+  // A row of buttons under the carousel, one per panel the menu will open.
   void AddPanelButtons() {
-    engine::Button* outfits = engine::SimplePanel::AddButton(Object(), "Outfits", {0.25f, 0.3f},
-                                                             {0.75f, 0.37f}, "OUTFITS", MENU_BUTTON_COLOR);
+    engine::SimplePanel::AddButton(Object(), "Levels", {0.04f, 0.12f}, {0.34f, 0.18f}, "LEVELS",
+                                   MENU_BUTTON_COLOR)
+        ->onClick.Connect(this, [this] { OpenLevelPicker(); });
+    engine::Button* outfits = engine::SimplePanel::AddButton(Object(), "Outfits", {0.35f, 0.12f},
+                                                             {0.65f, 0.18f}, "OUTFITS", MENU_BUTTON_COLOR);
     auto* skins = outfits->Object().AddComponent<Skins::SkinsButtonMainMenu>();
     outfits->onClick.Connect(this, [skins = engine::Ref<Skins::SkinsButtonMainMenu>(skins)] {
       if (Skins::SkinsButtonMainMenu* button = skins.Get()) button->OnSkinsButtonPressed();
     });
-    engine::SimplePanel::AddButton(Object(), "CoinShop", {0.25f, 0.21f}, {0.75f, 0.28f}, "COIN SHOP",
+    engine::SimplePanel::AddButton(Object(), "CoinShop", {0.66f, 0.12f}, {0.96f, 0.18f}, "COIN SHOP",
                                    MENU_BUTTON_COLOR)
         ->onClick.Connect(this, [] {
           if (AudioController* audio = AudioController::Instance()) audio->PlayButtonSound();
@@ -66,14 +73,33 @@ class MainMenuPlaceholder : public engine::Component {
         });
   }
 
-  static void PlayNextLevel() {
+  void AddModesCarousel() {
+    engine::GameObject* carousel = engine::Instantiate("Prefabs/UI/UI_ModesCarousel", &Object());
+    if (!carousel) return;
+    pages = carousel->GetComponentInChildren<ScrollSnapRectExtended>();
+    for (UI_ScrollElement* element : carousel->GetComponentsInChildren<UI_ScrollElement>(true))
+      if (engine::Button* button = element->button.Get())
+        button->onClick.Connect(this, [mode = element->gameMode] { PlayNextLevel(mode); });
+  }
+
+  void OpenLevelPicker() {
+    const ScrollSnapRectExtended* view = pages.Get();
+    const auto mode = static_cast<GameMode>((view ? view->CurrentPage() : 0) + 1);
+    if (engine::GameObject* picker = engine::Instantiate("Prefabs/UI/UI_LevelPicker"))
+      if (auto* panel = picker->GetComponent<UI_LevelPicker>()) panel->InitializeLevelPicker(mode);
+  }
+
+  static void PlayNextLevel(GameMode mode) {
     GameProgress* progress = GameProgress::Instance();
-    GameModeProgress* standard = progress ? progress->GetProgress(GameMode::Standard) : nullptr;
-    if (!standard || !GameplayeHelper::InitializeGameData(GameMode::Standard,
-                                                          standard->LastUnlockedLevel().absoluteLevelId))
+    GameModeProgress* modeProgress = progress ? progress->GetProgress(mode) : nullptr;
+    if (!modeProgress ||
+        !GameplayeHelper::InitializeGameData(mode, modeProgress->LastUnlockedLevel().absoluteLevelId))
       return;
     LoadingCanvasController::LoadScene(LoadingSceneController::GAME_ROOM_SCENE);
   }
+
+ private:
+  engine::Ref<ScrollSnapRectExtended> pages;
 };
 
 void RegisterComponents() {

@@ -2,6 +2,9 @@
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
+
+#include "ui/levels/LevelsRegistration.h"
+#include "ui/modes/ModesRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/shop/ShopRegistration.h"
 
@@ -108,4 +111,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterEndPanelComponents(registry);
   RegisterOutfitsComponents(registry);
   RegisterShopComponents(registry);
+
+  RegisterModesComponents(registry);
+  RegisterLevelsComponents(registry);
 }
