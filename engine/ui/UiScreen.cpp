@@ -4,38 +4,13 @@
 
 #include <SDL.h>
 
-#include "engine/EngineContext.h"
 #include "engine/platform/RunConfig.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
-namespace {
-struct Override {
-  bool set = false;
-  int width = 0, height = 0;
-};
-Override& Over() {
-  return EngineContext::Current().Table<Override>();
-}
-}  // namespace
-
 void UiScreen::Area(int& x, int& y, int& width, int& height) {
-  if (Over().set) {
-    x = y = 0;
-    width = Over().width;
-    height = Over().height;
-    return;
-  }
-  if (Graphics::IsOpen()) {
-    SDL_Rect v = Graphics::Viewport();
-    if (v.w > 0 && v.h > 0) {
-      x = v.x, y = v.y, width = v.w, height = v.h;
-      return;
-    }
-  }
-  x = y = 0;
-  width = Graphics::CANVAS_WIDTH;
-  height = Graphics::CANVAS_HEIGHT;
+  const SDL_Rect v = Graphics::Viewport();
+  x = v.x, y = v.y, width = v.w, height = v.h;
 }
 
 int UiScreen::Width() {
@@ -64,7 +39,7 @@ Vec2 UiScreen::PointerToOutput(Vec2 p) {
 }
 
 void UiScreen::SetSizeOverride(int width, int height) {
-  Over() = {true, std::max(1, width), std::max(1, height)};
+  Graphics::SetScreenSizeOverride(width, height);
 }
 
 }  // namespace engine
