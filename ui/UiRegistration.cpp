@@ -1,6 +1,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/options/OptionsRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 
@@ -106,4 +107,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterChestComponents(registry);
   RegisterEndPanelComponents(registry);
   RegisterScreenLayoutComponents(registry);
+  RegisterOptionsComponents(registry);
 }

@@ -117,8 +117,8 @@ void Graphics::OnResized() {
 
 SDL_Rect Graphics::Viewport() {
   const State& s = S();
-  if (s.sizeOverride) return {0, 0, s.overrideWidth, s.overrideHeight};
   if (s.renderer && s.width > 0 && s.height > 0) return {0, 0, s.width, s.height};
+  if (s.sizeOverride) return {0, 0, s.overrideWidth, s.overrideHeight};
   return {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
 }
 

@@ -35,7 +35,7 @@ class Graphics {
   static int Width();  // output size in pixels
   static int Height();
   // The screen the game draws into: the whole output, whatever its shape (the interface and the cameras
-  // adapt to it). Without a renderer it is the 1080x1920 canvas, or the size a test or tool set.
+  // adapt to it). Without a renderer it is the size a test or tool set, else the 1080x1920 canvas.
   static SDL_Rect Viewport();
   static void SetScreenSizeOverride(int width, int height);
   static void OnResized();

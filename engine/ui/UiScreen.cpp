@@ -4,11 +4,28 @@
 
 #include <SDL.h>
 
+#include "engine/EngineContext.h"
 #include "engine/platform/RunConfig.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
+namespace {
+struct Override {
+  bool set = false;
+  int width = 0, height = 0;
+};
+Override& Over() {
+  return EngineContext::Current().Table<Override>();
+}
+}  // namespace
+
 void UiScreen::Area(int& x, int& y, int& width, int& height) {
+  if (Over().set) {
+    x = y = 0;
+    width = Over().width;
+    height = Over().height;
+    return;
+  }
   const SDL_Rect v = Graphics::Viewport();
   x = v.x, y = v.y, width = v.w, height = v.h;
 }
@@ -39,6 +56,8 @@ Vec2 UiScreen::PointerToOutput(Vec2 p) {
 }
 
 void UiScreen::SetSizeOverride(int width, int height) {
+  Over() = {true, std::max(1, width), std::max(1, height)};
+  // Cameras measure the same screen when nothing is drawn.
   Graphics::SetScreenSizeOverride(width, height);
 }
 
