@@ -18,6 +18,7 @@
 #include "engine/services/AdMediationService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SimplePanel.h"
 #include "engine/ui/Text.h"
 #include "meta/skins/SkinsManager.h"
@@ -26,6 +27,8 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/YandexAnalyticsController.h"
 #include "services/consent/UserConsentManager.h"
+#include "ui/options/UI_OptionsButton.h"
+#include "ui/screen/NotchAdjustments.h"
 
 namespace Game {
 namespace {
@@ -33,6 +36,8 @@ namespace {
 constexpr const char* BOOT_SCENE = "Boot";
 constexpr engine::Color MENU_BACKGROUND{0.14f, 0.17f, 0.26f, 1.0f};
 constexpr engine::Color PLAY_COLOR{0.16f, 0.62f, 0.35f, 1.0f};
+constexpr engine::Color OPTIONS_COLOR{0.255f, 0.412f, 0.784f, 1.0f};
+constexpr const char* OPTIONS_PANEL = "Prefabs/UI/UI_OptionsPanel";
 
 // The menu scene until the menus are built: a way to start the next level.
 class MainMenuPlaceholder : public engine::Component {
@@ -41,9 +46,27 @@ class MainMenuPlaceholder : public engine::Component {
     engine::SimplePanel::MakeRootCanvas(Object(), 0);
     engine::SimplePanel::AddImage(Object(), "Background", {0, 0}, {1, 1}, MENU_BACKGROUND)->raycastTarget =
         false;
-    engine::SimplePanel::AddText(Object(), "Title", {0.05f, 0.7f}, {0.95f, 0.82f}, "TUMBLESTRIKE", 110);
+    AddLogo();
     engine::SimplePanel::AddButton(Object(), "Play", {0.25f, 0.4f}, {0.75f, 0.48f}, "PLAY", PLAY_COLOR)
         ->onClick.Connect(this, [] { PlayNextLevel(); });
+    AddOptionsButton();
+  }
+
+  void AddLogo() {
+    engine::Text* logo =
+        engine::SimplePanel::AddText(Object(), "Title", {0.05f, 1.0f}, {0.95f, 1.0f}, "TUMBLESTRIKE", 110);
+    engine::RectTransform& rect = engine::RequireRect(logo->Object());
+    rect.sizeDelta.y = 230.0f;
+    rect.anchoredPosition.y = -250.0f;
+    logo->Object().AddComponent<MainMenuLogoNotchAdjustment>();
+  }
+
+  void AddOptionsButton() {
+    engine::Button* button = engine::SimplePanel::AddButton(Object(), "Options", {0.25f, 0.29f},
+                                                            {0.75f, 0.37f}, "OPTIONS", OPTIONS_COLOR);
+    auto* opener = button->Object().AddComponent<UI_OptionsButton>();
+    opener->optionsPanelPrefab = engine::AssetRef<engine::Template>(OPTIONS_PANEL);
+    button->onClick.Connect(this, [opener] { opener->OpenOptionsPanel(); });
   }
 
   static void PlayNextLevel() {

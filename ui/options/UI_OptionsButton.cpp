@@ -4,5 +4,6 @@
 #include "engine/scene/Scene.h"
 
 void UI_OptionsButton::OpenOptionsPanel() {
-  if (const engine::Template* panel = optionsPanelPrefab.Get()) engine::Instantiate(GetScene(), *panel, nullptr, nullptr);
+  if (const engine::Template* panel = optionsPanelPrefab.Get())
+    engine::Instantiate(GetScene(), *panel, nullptr, nullptr);
 }

@@ -20,7 +20,8 @@ void SetAlpha(const engine::Ref<engine::Image>& image, float alpha) {
 
 void UI_OptionsToggle::OnCreate() {
   ToggleButton = GetComponent<engine::Button>();
-  if (engine::Button* button = ToggleButton.Get()) button->onClick.Connect(this, [this] { OnButtonPressed(); });
+  if (engine::Button* button = ToggleButton.Get())
+    button->onClick.Connect(this, [this] { OnButtonPressed(); });
   PinPos_Enabled = {PinMotionRange, 0.0f};
   PinPos_Disabled = {-PinMotionRange, 0.0f};
 }
@@ -55,7 +56,8 @@ void UI_OptionsToggle::TogglingTween(float value) {
   const float t = std::clamp(value, 0.0f, 1.0f);
   if (engine::RectTransform* pin = PinTransform.Get())
     pin->anchoredPosition = PinPos_Disabled + (PinPos_Enabled - PinPos_Disabled) * t;
-  if (engine::Text* label = ToggleLabel.Get()) label->color = engine::Lerp(TextColor_Disabled, TextColor_Enabled, value);
+  if (engine::Text* label = ToggleLabel.Get())
+    label->color = engine::Lerp(TextColor_Disabled, TextColor_Enabled, value);
   SetAlpha(BgOverlay, value);
   SetAlpha(PinOverlay, value);
 }

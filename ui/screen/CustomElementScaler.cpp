@@ -20,7 +20,8 @@ void CustomElementScaler::OnFirstFrame() {
 engine::Vec2 CustomElementScaler::CaluclateScale(engine::Vec2 orginalScale, float orginalRatio,
                                                  float currentRatio) const {
   const float factor = inverseScale ? orginalRatio / currentRatio : currentRatio / orginalRatio;
-  engine::Vec2 scale{orginalScale.x * factor * multiplierScale.x, orginalScale.y * factor * multiplierScale.y};
+  engine::Vec2 scale{orginalScale.x * factor * multiplierScale.x,
+                     orginalScale.y * factor * multiplierScale.y};
   if (!ignoreMinScale) scale = CheckMinScale(scale);
   if (!ignoreMaxScale) scale = CheckMaxScale(scale);
   return scale;

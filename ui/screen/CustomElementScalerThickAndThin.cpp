@@ -14,8 +14,8 @@ namespace {
 
 // Equal up to a millionth of their size.
 bool Approximately(float a, float b) {
-  return std::abs(b - a) <
-         std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
+  return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
+                                    std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
 }  // namespace
