@@ -6,6 +6,8 @@
 #include "ui/screen/ScreenAspect.h"
 
 void CanvasScalerMatchToAspectRation::CalculateAndSetAspectRatio() {
+  // A panel destroyed before its first frame has lost its scaler already.
+  if (Object().IsDestroying()) return;
   auto* scaler = GetComponent<engine::CanvasScaler>();
   if (!scaler) {
     engine::Log::Error("CanvasScalerMatchToAspectRation on \"" + Object().Name() + "\" has no CanvasScaler");

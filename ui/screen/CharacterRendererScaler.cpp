@@ -9,6 +9,8 @@
 #include "ui/screen/ScreenAspect.h"
 
 void CharacterRendererScaler::OnFirstFrame() {
+  // A panel destroyed before its first frame has lost its scaler already.
+  if (Object().IsDestroying()) return;
   RT = &engine::RequireRect(Object());
   CS = ScreenAspect::FindScaler(Object());
   const engine::CanvasScaler* scaler = CS.Get();

@@ -5,6 +5,8 @@
 #include "ui/screen/ScreenAspect.h"
 
 void CustomElementScaler::OnFirstFrame() {
+  // A panel destroyed before its first frame has lost its scaler already.
+  if (Object().IsDestroying()) return;
   const engine::CanvasScaler* scaler = ScreenAspect::FindScaler(Object());
   if (!scaler) {
     engine::Log::Error(NO_SCALER_ERROR);

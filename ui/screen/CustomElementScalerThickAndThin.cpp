@@ -21,6 +21,8 @@ bool Approximately(float a, float b) {
 }  // namespace
 
 void CustomElementScalerThickAndThin::OnFirstFrame() {
+  // A panel destroyed before its first frame has lost its scaler already.
+  if (Object().IsDestroying()) return;
   const engine::CanvasScaler* canvasScaler = ScreenAspect::FindScaler(Object());
   if (!canvasScaler) {
     engine::Log::Error(NO_SCALER_ERROR);

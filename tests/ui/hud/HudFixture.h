@@ -15,6 +15,7 @@
 #include "engine/ui/UiScreen.h"
 #include "ui/hud/GameRoomUIController.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/screen/ScreenRegistration.h"
 
 namespace hudtest {
 
@@ -28,6 +29,7 @@ class HudFixture : public coretest::CoreSceneFixture {
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterHudComponents(registry);
+    RegisterScreenLayoutComponents(registry);
     engine::InstallDataLayer();
   }
 
