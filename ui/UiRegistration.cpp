@@ -8,6 +8,10 @@
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/shop/ShopRegistration.h"
 
+#include "ui/options/OptionsRegistration.h"
+#include "ui/panels/EndPanelsRegistration.h"
+#include "ui/screen/ScreenRegistration.h"
+
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -111,7 +115,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterEndPanelComponents(registry);
   RegisterOutfitsComponents(registry);
   RegisterShopComponents(registry);
-
   RegisterModesComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterScreenLayoutComponents(registry);
+  RegisterOptionsComponents(registry);
 }

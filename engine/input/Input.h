@@ -42,7 +42,7 @@ class Input {
   static void QueueBack();
   static void QueueKey(KeyCode key);
   static void QueueShake();
-  // Maps a window event into canvas pixels through the letterboxed viewport.
+  // Maps a window event into canvas pixels stretched over the viewport.
   static void HandleSdlEvent(const SDL_Event& event, const SDL_Rect& viewport);
   static Vec2 WindowToCanvas(int x, int y, const SDL_Rect& viewport);
 

@@ -19,7 +19,7 @@ class Window {
     std::function<void()> present;
     std::function<void()> resized;
     std::function<void(bool focused)> focus;
-    // Every event but quit; input maps pointer and keys through the letterboxed viewport.
+    // Every event but quit; input maps the pointer over the viewport.
     std::function<void(const SDL_Event&)> event;
   };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL_rect.h>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/WorldPass.h"
 #include "engine/scene/GameObject.h"
@@ -20,13 +22,17 @@ Camera* Camera::Main() {
 Vec2 Camera::ScreenSize() const {
   if (targetTexture)
     return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
-  // The screen is always letterboxed to the canvas's 9:16.
+  // Screen positions are canvas pixels stretched over the whole screen, as the pointer's are.
   return {static_cast<float>(Graphics::CANVAS_WIDTH), static_cast<float>(Graphics::CANVAS_HEIGHT)};
 }
 
 float Camera::Aspect() const {
-  const Vec2 size = ScreenSize();
-  return size.x / size.y;
+  if (targetTexture) {
+    const Vec2 size = ScreenSize();
+    return size.x / size.y;
+  }
+  const SDL_Rect screen = Graphics::Viewport();
+  return static_cast<float>(screen.w) / static_cast<float>(screen.h);
 }
 
 float Camera::HalfHeight() const {

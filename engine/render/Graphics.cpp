@@ -28,6 +28,9 @@ struct State {
   int height = 0;
   SDL_Color clear{24, 26, 33, 255};
   std::vector<PassEntry> passes;
+  bool sizeOverride = false;
+  int overrideWidth = 0;
+  int overrideHeight = 0;
 };
 
 State& S() {
@@ -114,14 +117,16 @@ void Graphics::OnResized() {
 
 SDL_Rect Graphics::Viewport() {
   const State& s = S();
-  // Fit the 9:16 canvas inside the output, centred.
-  int w = s.width;
-  int h = s.width * CANVAS_HEIGHT / CANVAS_WIDTH;
-  if (h > s.height) {
-    h = s.height;
-    w = s.height * CANVAS_WIDTH / CANVAS_HEIGHT;
-  }
-  return {(s.width - w) / 2, (s.height - h) / 2, w, h};
+  if (s.renderer && s.width > 0 && s.height > 0) return {0, 0, s.width, s.height};
+  if (s.sizeOverride) return {0, 0, s.overrideWidth, s.overrideHeight};
+  return {0, 0, CANVAS_WIDTH, CANVAS_HEIGHT};
+}
+
+void Graphics::SetScreenSizeOverride(int width, int height) {
+  State& s = S();
+  s.sizeOverride = true;
+  s.overrideWidth = std::max(1, width);
+  s.overrideHeight = std::max(1, height);
 }
 
 void Graphics::AddPass(int order, const std::string& name, Pass pass) {

@@ -34,8 +34,10 @@ class Graphics {
   static SDL_Window* Window();
   static int Width();  // output size in pixels
   static int Height();
-  // The 9:16 area of the output the game draws into (letterboxed when the window has another shape).
+  // The screen the game draws into: the whole output, whatever its shape (the interface and the cameras
+  // adapt to it). Without a renderer it is the size a test or tool set, else the 1080x1920 canvas.
   static SDL_Rect Viewport();
+  static void SetScreenSizeOverride(int width, int height);
   static void OnResized();
 
   using Pass = std::function<void(Scene&, SDL_Renderer*)>;

@@ -8,7 +8,7 @@ class Camera;
 class Scene;
 
 // The world's draw pass (Graphics::PASS_WORLD): cameras with a target texture draw into it first, then the
-// main camera draws into the letterboxed viewport. Every active renderer, in sorting order.
+// main camera draws into the viewport. Every active renderer, in sorting order.
 class WorldPass {
  public:
   static constexpr const char* NAME = "world";

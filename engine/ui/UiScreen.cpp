@@ -26,16 +26,8 @@ void UiScreen::Area(int& x, int& y, int& width, int& height) {
     height = Over().height;
     return;
   }
-  if (Graphics::IsOpen()) {
-    SDL_Rect v = Graphics::Viewport();
-    if (v.w > 0 && v.h > 0) {
-      x = v.x, y = v.y, width = v.w, height = v.h;
-      return;
-    }
-  }
-  x = y = 0;
-  width = Graphics::CANVAS_WIDTH;
-  height = Graphics::CANVAS_HEIGHT;
+  const SDL_Rect v = Graphics::Viewport();
+  x = v.x, y = v.y, width = v.w, height = v.h;
 }
 
 int UiScreen::Width() {
@@ -65,6 +57,8 @@ Vec2 UiScreen::PointerToOutput(Vec2 p) {
 
 void UiScreen::SetSizeOverride(int width, int height) {
   Over() = {true, std::max(1, width), std::max(1, height)};
+  // Cameras measure the same screen when nothing is drawn.
+  Graphics::SetScreenSizeOverride(width, height);
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// The screen the interface lives on: the letterboxed 9:16 area of the output, in output pixels. Without a
-// renderer (tests, tools) it is a 1080x1920 screen; tests may set any size to try other shapes.
+// The screen the interface lives on: the whole output, in output pixels. Without a renderer (tests,
+// tools) it is a 1080x1920 screen; tests may set any size to try other shapes.
 class UiScreen {
  public:
   static constexpr const char* SAFE_TOP_KEY = "ui.safe_top";

@@ -12,7 +12,7 @@
 namespace {
 
 // Canvas pixels of the menu's level-picker button and of the picker's first row of tiles.
-constexpr engine::Vec2 LEVELS_BUTTON{205.0f, 1632.0f};
+constexpr engine::Vec2 LEVELS_BUTTON{292.0f, 1613.0f};
 constexpr engine::Vec2 FIRST_TILE{240.0f, 552.0f};
 constexpr engine::Vec2 SECOND_TILE{540.0f, 552.0f};
 

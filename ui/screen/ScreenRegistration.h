@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+void RegisterScreenLayoutComponents(engine::ComponentRegistry& registry);
