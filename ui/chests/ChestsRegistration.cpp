@@ -11,12 +11,12 @@
 void RegisterChestComponents(engine::ComponentRegistry& registry) {
   using namespace SkinsShop;
   registry.Record<SkinsShopData>("SkinsShop.SkinsShopData").Field("coinsPrizes", &SkinsShopData::coinsPrizes);
-  registry.Register<SkinsShop::SkinsShop>("SkinsShop.SkinsShop")
-      .Field("skinsShopData", &SkinsShop::SkinsShop::skinsShopData)
-      .Field("skinShopUI", &SkinsShop::SkinsShop::skinShopUI)
-      .Field("coinsAudio", &SkinsShop::SkinsShop::coinsAudio)
-      .Field("skinsAudio", &SkinsShop::SkinsShop::skinsAudio)
-      .Operation("CloseShop", &SkinsShop::SkinsShop::CloseShop);
+  registry.Register<::SkinsShop::SkinsShop>("SkinsShop.SkinsShop")
+      .Field("skinsShopData", &::SkinsShop::SkinsShop::skinsShopData)
+      .Field("skinShopUI", &::SkinsShop::SkinsShop::skinShopUI)
+      .Field("coinsAudio", &::SkinsShop::SkinsShop::coinsAudio)
+      .Field("skinsAudio", &::SkinsShop::SkinsShop::skinsAudio)
+      .Operation("CloseShop", &::SkinsShop::SkinsShop::CloseShop);
   registry.Register<UI_SkinShop>("SkinsShop.UI_SkinShop")
       .Field("chestsContent", &UI_SkinShop::chestsContent)
       .Field("chestPrefab", &UI_SkinShop::chestPrefab)
