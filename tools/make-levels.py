@@ -128,21 +128,20 @@ LEVELS = {
             # Two in a row: fly through the first into the second.
             (0, [("player", -2.1, F), ("enemy", 0.9, F), ("enemy", 2.3, F), ("coin", -0.2, -0.6)]),
             # One on a ledge, one under it: the explosive box under the ledge takes both.
-            (0, [("player", -2.1, F), ("ledge", 1.7, -0.9, 2.4), ("enemy", 2.3, -0.75), ("enemy", 2.3, F),
-                 ("barrel", 1.2, F), ("glass", 0.2, -2.1, 2.4)]),
+            (0, [("player", -2.1, F), ("ledge", 1.7, -0.9, 2.4), ("enemy", 2.3, -0.75), ("enemy", 1.5, F),
+                 ("barrel", 1.0, -0.75), ("glass", 0.2, -2.1, 2.4)]),
+            # A box between the two: through the first, and the box on to the second.
+            (0, [("player", -2.1, F), ("enemy", 0.9, F), ("box", 1.7, F), ("enemy", 2.4, F), ("coin", 0.0, 1.0)]),
             # A box on the ledge's edge: knock it down on the one below.
             (0, [("player", -2.1, F), ("ledge", 1.9, 0.4, 2.0), ("box", 1.3, 0.55), ("enemy", 2.3, 0.55),
                  ("enemy", 1.1, F), ("glass", 0.1, -2.1, 2.4)]),
-            # High and behind glass: over the pane, off the ceiling, down on both.
-            (0, [("player", -2.1, F), ("block", 1.4, 3.2, 3.0, 0.3), ("glass", 0.4, -1.8, 3.0),
-                 ("enemy", 1.3, F), ("enemy", 2.4, F), ("barrel", 1.85, F), ("coin", 0.4, 1.4)]),
         ],
         2: [
             # A bounce off the far wall.
             (0, [("player", -2.1, F), ("ledge", 0.2, -0.8, 2.0), ("enemy", 2.2, F), ("enemy", 0.4, -0.65)]),
-            # Down the slope into the pit.
-            (0, [("player", -2.1, 0.2), ("ledge", -2.0, 0.05, 1.8), ("ledge", 0.9, -0.6, 3.6, -15),
-                 ("enemy", 2.4, F), ("barrel", 1.6, F), ("glass", 0.0, -2.2, 2.2)]),
+            # A leap down from the shelf onto the explosive box between the two.
+            (0, [("player", -2.1, 0.2), ("ledge", -2.0, 0.05, 1.8), ("enemy", 0.0, F), ("enemy", 2.3, F),
+                 ("barrel", 1.2, F)]),
             # The drone holds a box over two: knock the drone away.
             (0, [("player", -2.1, F), ("drone", 1.7, 1.5), ("box", 1.7, 1.72), ("enemy", 1.3, F), ("enemy", 2.4, F),
                  ("glass", 0.4, -2.0, 2.6), ("coin", -0.6, 0.8)]),
@@ -159,35 +158,36 @@ LEVELS = {
         1: [
             # A first shot.
             (0, [("player", -2.1, F), ("enemy", 1.5, F)]),
-            # A bank shot off the roof, down behind the glass.
-            (1, [("player", -2.1, F), ("block", 1.9, 1.6, 2.0, 0.3), ("glass", 1.0, -2.05, 2.5), ("enemy", 2.2, F)]),
+            # Two cages: one explosive box between them, seen only off the roof.
+            (1, [("player", -2.1, F), ("glass", -0.2, -2.1, 2.4), ("glass", 1.4, -2.3, 2.0), ("enemy", 0.6, F),
+                 ("enemy", 2.3, F), ("barrel", 1.4, -1.3), ("block", 1.4, -0.6, 1.2, 0.3),
+                 ("block", 1.0, 3.0, 3.8, 0.3)]),
             # The explosive box on the ledge takes the one above and the one below.
             (2, [("player", -2.1, F), ("ledge", 1.9, -1.3, 2.0), ("barrel", 1.2, -1.15), ("enemy", 2.2, -1.15),
                  ("enemy", 2.0, F), ("glass", 0.4, -2.3, 2.0)]),
             # Shoot the drone and its rider falls on the one below.
             (1, [("player", -2.1, F), ("drone", 2.0, 1.0), ("enemy", 2.0, 1.21), ("enemy", 2.2, F),
                  ("glass", 1.2, -2.0, 2.6), ("coin", 0.0, 1.5)]),
-            # Two cages: one explosive box between them, seen only off the roof.
-            (1, [("player", -2.1, F), ("glass", -0.2, -2.1, 2.4), ("glass", 1.4, -2.3, 2.0), ("enemy", 0.6, F),
-                 ("enemy", 2.3, F), ("barrel", 1.4, -1.3), ("block", 1.4, -0.6, 1.2, 0.3),
-                 ("block", 1.0, 3.0, 3.8, 0.3)]),
+            # A bank shot off the roof, down behind the glass.
+            (1, [("player", -2.1, F), ("block", 1.9, 1.6, 2.0, 0.3), ("glass", 1.0, -2.05, 2.5), ("enemy", 2.2, F)]),
         ],
         2: [
             # Over the glass and off the side wall.
-            (0, [("player", -2.1, F), ("glass", 0.4, -2.1, 2.4), ("enemy", 2.0, F), ("coin", 0.4, 0.5)]),
+            (0, [("player", -2.1, F), ("glass", 0.4, -2.1, 2.4), ("ledge", 1.5, 2.2, 3.0, -15), ("enemy", 2.0, F),
+                 ("coin", 0.4, 0.5)]),
             # A drone flies by with a rider: time the shot.
             (1, [("player", -2.1, F), ("drone", 0.0, 2.2, 0.6, 0), ("enemy", 0.0, 2.41), ("enemy", 2.3, F),
                  ("glass", 1.5, -2.0, 2.6)]),
-            # The big one is hidden: the wooden box falls on him.
-            (2, [("player", -2.1, F), ("ledge", 1.9, 0.2, 2.0), ("box", 2.3, 0.35), ("big", 2.2, F),
-                 ("glass", 1.0, -1.9, 2.8), ("enemy", 1.3, 0.35)]),
+            # Up a slanted roof and down a chimney onto the explosive box.
+            (2, [("player", -2.1, F), ("ledge", 0.6, 2.4, 3.4, 12), ("glass", 0.9, -1.5, 3.6),
+                 ("glass", 2.0, -1.4, 1.8, 90), ("enemy", 1.4, F), ("enemy", 2.5, F), ("barrel", 2.5, -1.25),
+                 ("enemy", 1.8, -1.25)]),
             # Through the breakable wall: it takes two bullets, or one that bounces back into it.
             (1, [("player", -2.1, F), ("wall", 0.6, F, 2), ("block", 1.7, -1.1, 2.4, 0.3), ("enemy", 1.6, F),
                  ("enemy", 2.4, F)]),
-            # Up a slanted roof and down a chimney onto the explosive box.
-            (2, [("player", -2.1, F), ("ledge", 0.6, 2.4, 3.4, 12), ("glass", 0.9, -1.9, 2.8),
-                 ("glass", 2.0, -1.4, 1.8, 90), ("enemy", 1.4, F), ("enemy", 2.5, F), ("barrel", 2.5, -1.25),
-                 ("enemy", 1.8, -1.25)]),
+            # The big one is hidden: the wooden box falls on him.
+            (2, [("player", -2.1, F), ("ledge", 1.9, 0.2, 2.0), ("box", 2.3, 0.35), ("big", 2.2, F),
+                 ("glass", 1.0, -1.9, 2.8), ("enemy", 1.3, 0.35)]),
         ],
     },
     "Grenades": {
@@ -195,17 +195,17 @@ LEVELS = {
             # A first throw.
             (1, [("player", -2.1, F), ("enemy", 1.6, F)]),
             # Two close together: one grenade between them.
-            (0, [("player", -2.1, F), ("enemy", 0.9, F), ("enemy", 2.3, F), ("coin", 0.0, 1.0)]),
-            # One high, one low: the explosive box between carries the blast up.
-            (2, [("player", -2.1, F), ("ledge", 1.9, 0.6, 2.0), ("enemy", 2.3, 0.75), ("enemy", 2.3, F),
-                 ("barrel", 1.6, F), ("barrel", 1.6, 0.75), ("glass", 0.5, -2.1, 2.4)]),
-            # Under a roof: bounce the grenade in.
-            (1, [("player", -2.1, F), ("block", 1.6, -1.0, 2.6, 0.3), ("glass", 0.4, -1.9, 1.6),
-                 ("enemy", 1.5, F), ("enemy", 2.5, F)]),
-            # Two boxes apart: a chain of explosive boxes from one side to the other.
-            (1, [("player", -2.1, F), ("ledge", -0.1, 1.8, 1.6), ("enemy", -0.1, 1.95), ("enemy", 2.4, F),
-                 ("barrel", 0.3, 1.95), ("barrel", 1.2, 0.2), ("ledge", 1.2, -0.1, 1.0), ("barrel", 1.7, F),
+            (0, [("player", -2.1, F), ("enemy", 0.1, F), ("enemy", 2.5, F), ("coin", 0.0, 1.0)]),
+            # High and low apart: a grenade up on the ledge, or one into the gap between the boxes.
+            (2, [("player", -2.1, F), ("ledge", -0.1, 1.8, 1.6), ("enemy", -0.1, 1.95), ("enemy", 2.4, F),
+                 ("barrel", 0.3, 1.95), ("barrel", 1.2, 0.2), ("ledge", 1.2, -0.1, 1.0),
                  ("glass", 1.0, -2.2, 2.2)]),
+            # Under a roof: bounce the grenade in.
+            (1, [("player", -2.1, F), ("block", 1.6, 0.4, 2.6, 0.3), ("glass", 0.4, -2.35, 1.9),
+                 ("enemy", 1.5, F), ("enemy", 2.5, F)]),
+            # One high, one low: the explosive box between carries the blast up.
+            (1, [("player", -2.1, F), ("ledge", 1.9, 0.6, 2.0), ("enemy", 2.3, 0.75), ("enemy", 2.3, F),
+                 ("barrel", 1.6, F), ("barrel", 1.6, 0.75), ("glass", 0.5, -2.1, 2.4)]),
         ],
         2: [
             # A grenade up onto the ledge.
@@ -213,12 +213,13 @@ LEVELS = {
             # Down the slope into the pit.
             (0, [("player", -2.1, F), ("ledge", 0.3, 0.6, 3.6, -14), ("enemy", 2.4, F), ("enemy", 1.4, F),
                  ("glass", 0.4, -2.3, 2.0)]),
-            # The big one behind glass, the explosive box beside him.
-            (2, [("player", -2.1, F), ("big", 2.2, F), ("enemy", 0.5, F), ("barrel", 1.3, F), ("glass", 1.3, -0.6, 1.6),
+            # The big one behind glass, the explosive box beside him: a grenade by his guard reaches it.
+            (2, [("player", -2.1, F), ("big", 2.2, F), ("enemy", -0.5, F), ("glass", -1.2, -2.1, 2.4), ("barrel", 1.3, F),
+                 ("glass", 1.3, -0.6, 1.6),
                  ("glass", 0.0, -2.0, 2.6)]),
-            # The drone carries a box: blow it down on the one below.
-            (1, [("player", -2.1, F), ("drone", 1.8, 2.0), ("barrel", 1.8, 2.21), ("enemy", 2.3, F),
-                 ("enemy", 1.2, F), ("block", 1.8, -0.6, 2.2, 0.3), ("coin", -0.5, 2.0)]),
+            # The drone carries an explosive box over the one under the roof; the other waits up on the left.
+            (1, [("player", -2.1, F), ("drone", 1.8, 2.0), ("barrel", 1.8, 2.21), ("enemy", 2.4, F),
+                 ("ledge", -0.4, 2.0, 1.4), ("enemy", -0.4, 2.15), ("block", 1.8, -0.6, 2.2, 0.3), ("coin", -0.5, 2.0)]),
             # Three apart, each in his own room: only the chain reaches all.
             (2, [("player", -2.1, F), ("ledge", 1.9, 2.2, 2.0), ("enemy", 2.3, 2.35), ("barrel", 1.3, 2.35),
                  ("ledge", 1.4, 0.9, 0.9), ("barrel", 1.4, 1.05),
