@@ -180,8 +180,8 @@ LEVELS = {
                  ("glass", 1.5, -2.0, 2.6)]),
             # Up a slanted roof and down a chimney onto the explosive box.
             (2, [("player", -2.1, F), ("ledge", 0.6, 2.4, 3.4, 12), ("glass", 0.9, -1.5, 3.6),
-                 ("glass", 2.0, -1.4, 1.8, 90), ("enemy", 1.4, F), ("enemy", 2.5, F), ("barrel", 2.5, -1.25),
-                 ("enemy", 1.8, -1.25)]),
+                 ("glass", 2.0, -1.15, 1.8, 90), ("enemy", 1.4, F), ("enemy", 2.5, F), ("barrel", 2.35, -1.0),
+                 ("enemy", 1.6, -1.0)]),
             # Through the breakable wall: it takes two bullets, or one that bounces back into it.
             (1, [("player", -2.1, F), ("wall", 0.6, F, 2), ("block", 1.7, -1.1, 2.4, 0.3), ("enemy", 1.6, F),
                  ("enemy", 2.4, F)]),
