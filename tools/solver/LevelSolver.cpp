@@ -1,0 +1,768 @@
+// Checks the levels the mode catalogues name and proves each winnable: the real game, booted headless
+// with --play, is played through the pointer at the fixed step, a level restarted through the game's own
+// restart for every attempt. A win found here is written as an input script and replayed through the
+// game's executable to prove it.
+//
+//   level_solver --all [--jobs N] [--check-only] [--out DIR]    every level, one process each
+//   level_solver --level Gun:1:2 [--check-only] [--out DIR]     one level; prints one result line
+//   level_solver --replay FILE --level Gun:1:2                   does the script win that level?
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Game.h"
+#include "core/GameActions.h"
+#include "engine/Engine.h"
+#include "engine/EngineContext.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/RunConfig.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/player/BulletBehaviour.h"
+#include "gameplay/player/DirectionInput.h"
+#include "gameplay/player/GrenadeBehaviour.h"
+#include "gameplay/player/ThrowingInput.h"
+#include "gameplay/room/GameController.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using engine::Vec2;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr float CANVAS_W = 1080.0f;
+constexpr float CANVAS_H = 1920.0f;
+constexpr std::uint32_t SEED = 7;
+constexpr int RANDOM_SHOTS = 200;
+// Frames after the level starts before the first shot: everyone has settled on the ground.
+constexpr int SETTLE_FRAMES = 45;
+// A shot has played out when nothing it fired is alive and no enemy died for this long.
+constexpr int QUIET_FRAMES = 150;
+constexpr int SHOT_FRAMES_MAX = 900;
+constexpr int BOOT_FRAMES_MAX = 3000;
+// Sequences keep this many best prefixes per depth.
+constexpr int BEAM = 3;
+constexpr int REPLAY_TAIL_FRAMES = 400;
+
+// ---- levels named by the catalogues ----------------------------------------------------------------
+
+struct LevelEntry {
+  std::string mode;
+  int world = 0;
+  int level = 0;
+  int absolute = 0;
+  int bullets = 3;
+  bool firstOfWorld = false;
+  bool lastOfWorld = false;
+
+  std::string Play() const { return mode + ":" + std::to_string(world) + ":" + std::to_string(level); }
+  std::string FileStem() const { return mode + "_" + std::to_string(world) + "_" + std::to_string(level); }
+};
+
+std::vector<LevelEntry> CatalogueLevels(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  std::vector<LevelEntry> levels;
+  for (const fs::path& file : files) {
+    std::ifstream in(file);
+    const auto data = nlohmann::json::parse(in, nullptr, false);
+    if (!data.is_object() || !data.contains("worldsData")) continue;
+    for (const auto& world : data["worldsData"]) {
+      const auto& list = world.value("levels", nlohmann::json::array());
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        LevelEntry e;
+        e.mode = file.stem().string();
+        e.world = list[i].value("worldId", 0);
+        e.level = list[i].value("levelId", 0);
+        e.absolute = list[i].value("absoluteLevelId", 0);
+        e.bullets = list[i].value("goldBulletCount", 0) + 3;
+        e.firstOfWorld = i == 0;
+        e.lastOfWorld = i + 1 == list.size();
+        levels.push_back(e);
+      }
+    }
+  }
+  return levels;
+}
+
+std::optional<LevelEntry> FindLevel(const fs::path& folder, const std::string& play) {
+  for (const LevelEntry& e : CatalogueLevels(folder))
+    if (e.Play() == play) return e;
+  return std::nullopt;
+}
+
+// ---- processes -------------------------------------------------------------------------------------
+
+struct Child {
+  pid_t pid = -1;
+  std::string outputFile;
+};
+
+// Runs `args` with its standard output and error in files; the arguments never pass through a shell.
+Child Spawn(const std::vector<std::string>& args, const std::string& outFile, const std::string& errFile) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  Child child;
+  child.outputFile = outFile;
+  if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) child.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return child;
+}
+
+int Wait(const Child& child) {
+  if (child.pid < 0) return -1;
+  int status = 0;
+  if (waitpid(child.pid, &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+fs::path SelfPath() {
+  return fs::read_symlink("/proc/self/exe");
+}
+
+// ---- the game's data folder ------------------------------------------------------------------------
+
+// A folder whose record already answered the consent question, made by the game itself: one run that
+// presses the pop-up's accept button.
+bool PrepareDataFolder(const fs::path& work, const fs::path& data) {
+  fs::remove_all(data);
+  fs::create_directories(work);
+  const fs::path accept = work / "accept.txt";
+  std::ofstream(accept) << "120 down 540 1452\n122 up 540 1452\n";
+  const Child run = Spawn({TS_GAME_EXE, "--headless", "--frames", "400", "--config", "ads.delay_s=0",
+                           "--data-dir", data.string(), "--input-script", accept.string()},
+                          (work / "prepare.out").string(), (work / "prepare.err").string());
+  return Wait(run) == 0 && ReadText(data / "settings.json").find("\"cons\":1") != std::string::npos;
+}
+
+// ---- shots -----------------------------------------------------------------------------------------
+
+// An aim: a direction (degrees, counter-clockwise from the right) and a strength share of the longest
+// aim the input allows; the gun's aim has no strength.
+struct Shot {
+  float angle = 0.0f;
+  float strength = 1.0f;
+};
+
+struct Event {
+  int frame = 0;  // from the level's start
+  std::string kind;
+  Vec2 at;  // canvas pixels
+};
+
+Vec2 Round(Vec2 v) {
+  return {std::round(v.x * 10.0f) / 10.0f, std::round(v.y * 10.0f) / 10.0f};
+}
+
+// The game's camera maps the world onto the canvas.
+struct View {
+  Vec2 centre;
+  float halfHeight = 6.0f;
+  float PixelsPerMetre() const { return CANVAS_H / (2.0f * halfHeight); }
+  float HalfWidth() const { return halfHeight * CANVAS_W / CANVAS_H; }
+  Vec2 ToCanvas(Vec2 w) const {
+    return {CANVAS_W / 2 + (w.x - centre.x) * PixelsPerMetre(),
+            CANVAS_H / 2 - (w.y - centre.y) * PixelsPerMetre()};
+  }
+  bool Contains(Vec2 w, float margin = 0.0f) const {
+    return std::abs(w.x - centre.x) <= HalfWidth() - margin &&
+           std::abs(w.y - centre.y) <= halfHeight - margin;
+  }
+};
+
+// ---- the game in this process ----------------------------------------------------------------------
+
+struct Heard {
+  static inline int shots = 0;
+  static inline int deaths = 0;
+  static inline bool unfinished = false;
+  static void Shot(engine::GameObject&) { ++shots; }
+  static void Death(DeathCause) { ++deaths; }
+  static void Unfinished() { unfinished = true; }
+};
+
+struct AttemptResult {
+  bool won = false;
+  int kills = 0;
+  int fired = 0;
+  std::vector<Event> events;
+  int endFrame = 0;  // from the level's start
+};
+
+// The game as `tumblestrike --headless` runs it, stepped frame by frame from here.
+class GameSession {
+ public:
+  bool Boot(const fs::path& data, const std::string& play) {
+    engine::Device::SetRecordUrlsOnly(true);
+    window_ = std::make_unique<engine::Window>(engine::WindowHooks());
+    if (!window_->Start(true)) return false;
+    engine::DataFolder::SetPath(data);
+    engine::Log::OpenFile((data / "log.txt").string());
+    engine::RunConfig::Set("ads.delay_s", "0");
+    engine::Random::Seed(SEED);
+    engine::LaunchOptions options;
+    if (!window_->Open(options.screenWidth, options.screenHeight, "Tumblestrike")) return false;
+    options.headless = true;
+    options.play = play;
+    options.seed = SEED;
+    scene_ = std::make_unique<engine::Scene>();
+    loop_ = std::make_unique<engine::FrameLoop>(*scene_);
+    loop_->sampleInput = [] { engine::Input::BeginFrame(); };
+    GameActions::OnPlayerShoot.Register(Observable::Callback<engine::GameObject&>::Of(&Heard::Shot));
+    GameActions::OnEnemyDeath.Register(Observable::Callback<DeathCause>::Of(&Heard::Death));
+    GameActions::OnLevelUnfinished.Add(Observable::Callback<>::Of(&Heard::Unfinished));
+    if (!Game::Start(*scene_, options)) return false;
+    if (!FramesUntil([this] { return InLevel(); }, BOOT_FRAMES_MAX)) return false;
+    levelStartFrame_ = frame_;
+    // The enemies announce themselves on their first frames.
+    Frames(2);
+    return true;
+  }
+  ~GameSession() {
+    if (scene_)
+      for (engine::GameObject* root : std::vector<engine::GameObject*>(scene_->Roots()))
+        scene_->DestroyNow(root);
+    Game::Stop();
+    loop_.reset();
+    scene_.reset();
+    window_.reset();
+    engine::Log::CloseFile();
+  }
+
+  int FramesRun() const { return frame_; }
+  // Frames from the run's first to the level's first, as a fresh run with --play counts them.
+  int BootFrames() const { return firstLevelStart_; }
+
+  AttemptResult Attempt(const std::vector<Shot>& shots) {
+    AttemptResult result;
+    if (!RestartFresh()) return result;
+    Heard::shots = Heard::deaths = 0;
+    Heard::unfinished = false;
+    while (frame_ - levelStartFrame_ < SETTLE_FRAMES) Frames(1);
+    for (std::size_t i = 0; i < shots.size() && !Decided(); ++i) {
+      const std::vector<Event> gesture = Gesture(shots[i]);
+      if (gesture.empty()) break;
+      PlayGesture(gesture, result.events);
+      WaitForShotToPlayOut();
+    }
+    result.won = Won();
+    result.kills = Heard::deaths;
+    result.fired = Heard::shots;
+    result.endFrame = frame_ - levelStartFrame_;
+    return result;
+  }
+
+  GameController* Controller() const { return scene_->FindObjectOfType<GameController>(); }
+  engine::Scene& GetScene() { return *scene_; }
+  View CurrentView() const {
+    View view;
+    if (const engine::Camera* camera = engine::Camera::Main()) {
+      view.centre = camera->GetTransform().Position().XY();
+      view.halfHeight = camera->orthographicSize;
+    }
+    return view;
+  }
+
+ private:
+  bool InLevel() const {
+    const GameController* c = Controller();
+    return engine::SceneManager::ActiveSceneName() == "GameRoom" && c && !c->isGameExiting && c->level;
+  }
+  bool Decided() const {
+    const GameController* c = Controller();
+    return !c || c->specialPanelVisible || c->isGameExiting;
+  }
+  bool Won() const {
+    const GameController* c = Controller();
+    return c && c->specialPanelVisible && !Heard::unfinished;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      loop_->RunFrame(FRAME);
+      ++frame_;
+    }
+  }
+  template <class F>
+  bool FramesUntil(F done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+
+  // The first attempt plays the level as the boot left it; every later one restarts it as the HUD's
+  // restart button does, with the random numbers seeded as at the boot.
+  bool RestartFresh() {
+    if (firstAttempt_) {
+      firstAttempt_ = false;
+      firstLevelStart_ = levelStartFrame_;
+      return true;
+    }
+    engine::Random::Seed(SEED);
+    // The old controller is leaving from here on, so the next one in play is the new level.
+    GameActions::OnRestartLevel.Rise();
+    const bool ok = !InLevel() && FramesUntil([this] { return InLevel(); }, BOOT_FRAMES_MAX);
+    levelStartFrame_ = frame_;
+    return ok;
+  }
+
+  std::vector<Event> Gesture(const Shot& shot) {
+    engine::Scene& scene = *scene_;
+    const View view = CurrentView();
+    const float radians = shot.angle * 3.14159265f / 180.0f;
+    const Vec2 dir{std::cos(radians), std::sin(radians)};
+    const int at = frame_ - levelStartFrame_;
+    if (ThrowingInput* input = scene.FindObjectOfType<ThrowingInput>()) {
+      // A press in the middle of the view, then one move that turns the starting aim into the wanted one.
+      const Vec2 press = view.centre + Vec2{0.0f, -0.5f};
+      const float side = press.x - input->GetTransform().Position().x >= 0.0f ? 1.0f : -1.0f;
+      const Vec2 start = Vec2(side * 0.01f, 0.01f).Normalized() * input->inputSize.x;
+      const float length = std::max(shot.strength * input->inputSize.y, input->inputSize.x * 0.05f);
+      const Vec2 finger = press + (dir * length - start) * (1.0f / input->inputModifier);
+      return {{at, "down", Round(view.ToCanvas(press))},
+              {at + 1, "move", Round(view.ToCanvas(finger))},
+              {at + 3, "up", Round(view.ToCanvas(finger))}};
+    }
+    if (DirectionInput* input = scene.FindObjectOfType<DirectionInput>()) {
+      // A tap along the direction from the gun, as far out as the view allows.
+      const Vec2 origin = input->AimPosition().XY();
+      float reach = 3.0f;
+      while (reach > 0.3f && !view.Contains(origin + dir * reach, 0.2f)) reach -= 0.1f;
+      const Vec2 finger = Round(view.ToCanvas(origin + dir * reach));
+      return {{at, "down", finger}, {at + 1, "up", finger}};
+    }
+    return {};
+  }
+
+  void PlayGesture(const std::vector<Event>& gesture, std::vector<Event>& log) {
+    for (const Event& e : gesture) {
+      while (frame_ - levelStartFrame_ < e.frame) Frames(1);
+      if (e.kind == "down") engine::Input::QueuePointerDown(e.at);
+      if (e.kind == "move") engine::Input::QueuePointerMove(e.at);
+      if (e.kind == "up") engine::Input::QueuePointerUp(e.at);
+      log.push_back(e);
+    }
+    Frames(1);
+  }
+
+  void WaitForShotToPlayOut() {
+    int quiet = 0;
+    int deaths = Heard::deaths;
+    for (int i = 0; i < SHOT_FRAMES_MAX && !Decided(); ++i) {
+      Frames(1);
+      const bool alive = BulletBehaviour::BULLETS_EXISTS > 0 || GrenadeBehaviour::GRENADES_EXISTS > 0;
+      quiet = (alive || Heard::deaths != deaths) ? 0 : quiet + 1;
+      deaths = Heard::deaths;
+      if (quiet >= QUIET_FRAMES) break;
+    }
+    // The win or a loss may still be on its way (the enemy-death delay, the empty-row wait).
+    FramesUntil([this] { return Decided(); }, 60);
+  }
+
+  engine::EngineContext context_;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+  int frame_ = 0;
+  int levelStartFrame_ = 0;
+  int firstLevelStart_ = 0;
+  bool firstAttempt_ = true;
+};
+
+// ---- the level check -------------------------------------------------------------------------------
+
+struct CheckResult {
+  bool ok = false;
+  std::vector<std::string> problems;
+};
+
+std::vector<std::string> ErrorLines(const fs::path& log) {
+  std::vector<std::string> lines;
+  std::istringstream in(ReadText(log));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("error:", 0) == 0) lines.push_back(line);
+  return lines;
+}
+
+CheckResult CheckLevel(GameSession& game, const fs::path& data) {
+  CheckResult check;
+  for (const std::string& line : ErrorLines(data / "log.txt")) check.problems.push_back(line);
+  const GameController* controller = game.Controller();
+  if (!controller || controller->totalEnemies < 1) check.problems.push_back("the level has no enemy");
+  const View view = game.CurrentView();
+  const engine::GameObject* player = nullptr;
+  if (auto* t = game.GetScene().FindObjectOfType<ThrowingInput>()) player = &t->Object();
+  if (auto* d = game.GetScene().FindObjectOfType<DirectionInput>()) player = &d->Object();
+  if (!player)
+    check.problems.push_back("the level has no character to aim with");
+  else if (!view.Contains(player->GetTransform().Position().XY()))
+    check.problems.push_back("the character stands outside the view");
+  check.ok = check.problems.empty();
+  return check;
+}
+
+// ---- the replay ------------------------------------------------------------------------------------
+
+void WriteScript(const fs::path& file, const LevelEntry& level, const AttemptResult& win, int bootFrames) {
+  std::ofstream out(file);
+  out << "# a win of " << level.Play() << ": tumblestrike --headless --seed " << SEED << " --play "
+      << level.Play() << " --input-script " << file.filename().string() << " --frames "
+      << bootFrames + win.endFrame + REPLAY_TAIL_FRAMES << "\n";
+  for (const Event& e : win.events)
+    out << bootFrames + e.frame << " " << e.kind << " " << e.at.x << " " << e.at.y << "\n";
+}
+
+int ScriptFrames(const fs::path& script) {
+  std::istringstream in(ReadText(script));
+  std::string line;
+  std::getline(in, line);
+  const auto at = line.rfind("--frames ");
+  return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + 9);
+}
+
+// Plays the script in a fresh run of the game on a fresh copy of the data folder; a win is the level's
+// finish reported to the analytics record.
+bool ReplayWins(const fs::path& script, const LevelEntry& level, const fs::path& seedData,
+                const fs::path& work) {
+  const fs::path data = work / "replay-data";
+  fs::remove_all(data);
+  fs::copy(seedData, data, fs::copy_options::recursive);
+  const int frames = ScriptFrames(script);
+  const Child run =
+      Spawn({TS_GAME_EXE, "--headless", "--seed", std::to_string(SEED), "--config", "ads.delay_s=0",
+             "--data-dir", data.string(), "--play", level.Play(), "--input-script", script.string(),
+             "--frames", std::to_string(frames > 0 ? frames : 3000)},
+            (work / "replay.out").string(), (work / "replay.err").string());
+  if (Wait(run) != 0) return false;
+  const std::string finished = "\"event\":\"LevelFinished\",\"parameters\":{\"GameMode\":\"" + level.mode +
+                               "\",\"WorldId\":" + std::to_string(level.world) +
+                               ",\"LevelId\":" + std::to_string(level.absolute) + "}";
+  return ReadText(data / "analytics.log").find(finished) != std::string::npos;
+}
+
+// ---- the search ------------------------------------------------------------------------------------
+
+struct Candidate {
+  std::vector<Shot> shots;
+  AttemptResult result;
+};
+
+class Solver {
+ public:
+  Solver(GameSession& game, const LevelEntry& level, bool gun) : game_(game), level_(level), gun_(gun) {}
+
+  double RandomShare() {
+    std::mt19937 random(SEED * 1000u + static_cast<unsigned>(level_.absolute));
+    std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+    std::uniform_real_distribution<float> strength(0.0f, 1.0f);
+    int wins = 0;
+    for (int i = 0; i < RANDOM_SHOTS; ++i) {
+      const Shot shot{angle(random), gun_ ? 1.0f : strength(random)};
+      if (Try({shot}).result.won) ++wins;
+    }
+    return static_cast<double>(wins) / RANDOM_SHOTS;
+  }
+
+  // Wins first found, in the order found; the search stops at the first one unless asked for more.
+  std::vector<Candidate> Search() {
+    std::vector<Candidate> singles;
+    for (const Shot& s : Grid(gun_ ? 120 : 48, gun_ ? 1 : 4)) singles.push_back(Try({s}));
+    if (HasWin()) return wins_;
+    // Refine around the shots that killed most.
+    for (const Candidate& best : Best(singles, BEAM))
+      for (const Shot& s : Around(best.shots.back())) singles.push_back(Try({s}));
+    if (HasWin()) return wins_;
+    std::vector<Candidate> prefixes = Best(singles, BEAM);
+    for (int depth = 2; depth <= level_.bullets && !HasWin(); ++depth) {
+      std::vector<Candidate> next;
+      for (const Candidate& prefix : prefixes) {
+        if (prefix.result.kills == 0) continue;
+        for (const Shot& s : Grid(gun_ ? 60 : 24, gun_ ? 1 : 3)) {
+          std::vector<Shot> shots = prefix.shots;
+          shots.push_back(s);
+          next.push_back(Try(shots));
+          if (HasWin()) return wins_;
+        }
+      }
+      prefixes = Best(next, BEAM);
+    }
+    return wins_;
+  }
+
+  int Attempts() const { return attempts_; }
+  const std::vector<Candidate>& Wins() const { return wins_; }
+
+ private:
+  Candidate Try(const std::vector<Shot>& shots) {
+    ++attempts_;
+    Candidate c{shots, game_.Attempt(shots)};
+    if (c.result.won && wins_.size() < 8) wins_.push_back(c);
+    return c;
+  }
+  bool HasWin() const { return !wins_.empty(); }
+
+  std::vector<Shot> Grid(int angles, int strengths) const {
+    std::vector<Shot> grid;
+    for (int s = strengths; s >= 1; --s)
+      for (int a = 0; a < angles; ++a)
+        grid.push_back({360.0f * a / angles, static_cast<float>(s) / strengths});
+    return grid;
+  }
+  std::vector<Shot> Around(const Shot& centre) const {
+    std::vector<Shot> near;
+    for (int da = -2; da <= 2; ++da)
+      for (int ds = gun_ ? 0 : -1; ds <= (gun_ ? 0 : 1); ++ds) {
+        if (da == 0 && ds == 0) continue;
+        near.push_back({centre.angle + da * (gun_ ? 1.0f : 2.5f),
+                        std::clamp(centre.strength + ds * 0.08f, 0.05f, 1.0f)});
+      }
+    return near;
+  }
+  static std::vector<Candidate> Best(std::vector<Candidate> all, int n) {
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.result.kills > b.result.kills; });
+    if (static_cast<int>(all.size()) > n) all.resize(n);
+    return all;
+  }
+
+  GameSession& game_;
+  LevelEntry level_;
+  bool gun_;
+  std::vector<Candidate> wins_;
+  int attempts_ = 0;
+};
+
+std::string Describe(const std::vector<Shot>& shots, bool gun) {
+  std::ostringstream text;
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    if (i) text << " then ";
+    text << std::lround(shots[i].angle) << "deg";
+    if (!gun) text << "@" << std::lround(shots[i].strength * 100) << "%";
+  }
+  return text.str();
+}
+
+// ---- one level in this process ---------------------------------------------------------------------
+
+int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
+  const fs::path work = out / "work" / level.FileStem();
+  const fs::path seedData = work / "seed-data";
+  const fs::path data = work / "data";
+  nlohmann::json report = {{"level", level.Play()}};
+  if (!PrepareDataFolder(work, seedData)) {
+    report["check"] = "the game could not prepare a data folder";
+    std::printf("%s\n", report.dump().c_str());
+    return 1;
+  }
+  fs::remove_all(data);
+  fs::copy(seedData, data, fs::copy_options::recursive);
+  GameSession game;
+  if (!game.Boot(data, level.Play())) {
+    report["check"] = "the level was never reached";
+    std::printf("%s\n", report.dump().c_str());
+    return 1;
+  }
+  const CheckResult check = CheckLevel(game, data);
+  report["check"] = check.ok ? "ok" : check.problems.front();
+  if (!check.ok || checkOnly) {
+    std::printf("%s\n", report.dump().c_str());
+    return check.ok ? 0 : 1;
+  }
+  const bool gun = game.GetScene().FindObjectOfType<DirectionInput>() != nullptr;
+  Solver solver(game, level, gun);
+  const auto started = std::chrono::steady_clock::now();
+  // The first attempt plays the level as a fresh run does, so it is one of the search's own shots.
+  std::vector<Candidate> wins = solver.Search();
+  const double share = solver.RandomShare();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  wins = solver.Wins();
+  report["attempts"] = solver.Attempts();
+  report["frames"] = game.FramesRun();
+  report["attempts_per_second"] = solver.Attempts() / std::max(seconds, 1e-6);
+  report["random_share"] = share;
+  report["winnable"] = false;
+  const fs::path script = out / (level.FileStem() + ".txt");
+  for (const Candidate& win : wins) {
+    WriteScript(script, level, win.result, game.BootFrames());
+    if (!ReplayWins(script, level, seedData, work)) continue;
+    report["winnable"] = true;
+    report["shot"] = Describe(win.shots, gun);
+    report["script"] = script.string();
+    break;
+  }
+  if (!report["winnable"].get<bool>()) fs::remove(script);
+  report["replays_found_wins"] = !wins.empty();
+  std::printf("%s\n", report.dump().c_str());
+  return 0;
+}
+
+// ---- every level, one process each -----------------------------------------------------------------
+
+struct Rules {
+  static std::string Broken(const LevelEntry& level, const nlohmann::json& r) {
+    if (r.value("check", "") != "ok") return "check: " + r.value("check", std::string("no answer"));
+    if (!r.contains("winnable")) return "";
+    if (!r.value("winnable", false)) return "no winning shot";
+    const double share = r.value("random_share", 1.0);
+    if (level.lastOfWorld && share >= 0.1) return "random share of a world's last level is not under a tenth";
+    if (!level.firstOfWorld && share >= 1.0 / 3.0) return "random share is not under a third";
+    return "";
+  }
+};
+
+int RunAll(const fs::path& out, int jobs, bool checkOnly) {
+  const std::vector<LevelEntry> levels = CatalogueLevels(fs::path(TS_DATA_DIR) / "Resources" / "GameModes");
+  if (levels.empty()) {
+    std::fprintf(stderr, "no levels in the catalogues\n");
+    return 1;
+  }
+  fs::create_directories(out / "work");
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<nlohmann::json> results(levels.size());
+  std::map<pid_t, std::size_t> running;
+  std::vector<Child> children(levels.size());
+  std::size_t next = 0;
+  auto collect = [&](pid_t pid, int) {
+    const std::size_t i = running[pid];
+    running.erase(pid);
+    std::istringstream lines(ReadText(children[i].outputFile));
+    for (std::string line; std::getline(lines, line);)
+      if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("level"))
+        results[i] = j;
+  };
+  while (next < levels.size() || !running.empty()) {
+    while (next < levels.size() && static_cast<int>(running.size()) < jobs) {
+      const LevelEntry& level = levels[next];
+      std::vector<std::string> args = {SelfPath().string(), "--level", level.Play(), "--out", out.string()};
+      if (checkOnly) args.push_back("--check-only");
+      const fs::path base = out / "work" / level.FileStem();
+      children[next] = Spawn(args, base.string() + ".out", base.string() + ".err");
+      if (children[next].pid > 0) running[children[next].pid] = next;
+      ++next;
+    }
+    int status = 0;
+    const pid_t done = wait(&status);
+    if (done < 0) break;
+    if (running.count(done)) collect(done, status);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  int failures = 0;
+  std::printf("%-16s %-5s %-9s %-8s %-7s %-28s %s\n", "level", "check", "winnable", "random", "att/s", "shot",
+              "rules");
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const nlohmann::json& r = results[i];
+    const std::string broken = Rules::Broken(levels[i], r);
+    if (!broken.empty()) ++failures;
+    char share[16] = "-";
+    char rate[16] = "-";
+    if (r.contains("random_share"))
+      std::snprintf(share, sizeof share, "%.3f", r["random_share"].get<double>());
+    if (r.contains("attempts_per_second"))
+      std::snprintf(rate, sizeof rate, "%.1f", r["attempts_per_second"].get<double>());
+    std::printf("%-16s %-5s %-9s %-8s %-7s %-28s %s\n", levels[i].Play().c_str(),
+                r.value("check", std::string("?")) == "ok" ? "ok" : "FAIL",
+                !r.contains("winnable") ? "-" : (r["winnable"].get<bool>() ? "yes" : "NO"), share, rate,
+                r.value("shot", std::string("-")).c_str(), broken.empty() ? "hold" : broken.c_str());
+  }
+  std::printf("%zu levels in %.1f s with %d processes; %d failing\n", levels.size(), seconds, jobs, failures);
+  return failures == 0 ? 0 : 1;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: level_solver --all [--jobs N] [--check-only] [--out DIR]\n"
+               "       level_solver --level MODE:W:L [--check-only] [--out DIR]\n"
+               "       level_solver --replay FILE --level MODE:W:L [--out DIR]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string level;
+  std::string replay;
+  fs::path out = fs::temp_directory_path() / "level_solver";
+  bool all = false;
+  bool checkOnly = false;
+  int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--all")
+      all = true;
+    else if (a == "--check-only")
+      checkOnly = true;
+    else if (a == "--level" && hasValue)
+      level = argv[++i];
+    else if (a == "--replay" && hasValue)
+      replay = argv[++i];
+    else if (a == "--out" && hasValue)
+      out = argv[++i];
+    else if (a == "--jobs" && hasValue)
+      jobs = std::max(1, std::atoi(argv[++i]));
+    else
+      return Usage();
+  }
+  out = fs::absolute(out);
+  if (all) return RunAll(out, jobs, checkOnly);
+  if (level.empty()) return Usage();
+  const auto entry = FindLevel(fs::path(TS_DATA_DIR) / "Resources" / "GameModes", level);
+  if (!entry) {
+    std::fprintf(stderr, "no catalogue names the level %s\n", level.c_str());
+    return 2;
+  }
+  if (!replay.empty()) {
+    const fs::path work = out / "work" / ("replay_" + entry->FileStem());
+    if (!PrepareDataFolder(work, work / "seed-data")) return 1;
+    const bool won = ReplayWins(fs::absolute(replay), *entry, work / "seed-data", work);
+    std::printf("%s: %s\n", entry->Play().c_str(), won ? "the script wins" : "the script does not win");
+    return won ? 0 : 1;
+  }
+  return RunLevel(*entry, out, checkOnly);
+}
