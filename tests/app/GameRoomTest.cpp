@@ -1,14 +1,17 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "app/GameRoomFixture.h"
 #include "core/GameActions.h"
+#include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameProgress.h"
 #include "core/save/PlayerCurrency.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/player/BulletBehaviour.h"
+#include "gameplay/player/ThrowingInput.h"
 #include "ui/chests/SkinsShop.h"
 #include "ui/hud/UI_BulletsList.h"
 #include "ui/outfits/SkinsButton.h"
@@ -81,20 +84,32 @@ class GameRoom : public GameRoomRun {
   }
 
   // Drags until the level in play is won (a restart after each try that does not win), as a player
-  // trying shots would; the search keeps the test independent of where the level puts its enemies.
-  bool WinByDragging(engine::Vec2 press) {
-    for (float dx = 0.25f; dx <= 1.5f; dx += 0.25f)
-      for (float dy = 1.25f; dy >= -1.25f; dy -= 0.25f) {
+  // trying shots would: directions round the circle at full, three-quarter and half strength.
+  bool WinByDragging() {
+    const ThrowingInput* input = world.scene.FindObjectOfType<ThrowingInput>();
+    if (!input) return false;
+    const engine::Vec2 press{0.0f, -0.5f};
+    for (const float strength : {1.0f, 0.75f, 0.5f})
+      for (int degrees = 0; degrees < 360; degrees += 5) {
+        const float radians = static_cast<float>(degrees) * 3.14159265f / 180.0f;
+        const engine::Vec2 aim{std::cos(radians), std::sin(radians)};
+        const float length = strength * input->inputSize.y;
         const int level = Controller()->CurrentLevelID();
-        Drag(press, {press.x + dx, press.y + dy});
+        Drag(press, {press.x + aim.x * length / input->inputModifier,
+                     press.y + aim.y * length / input->inputModifier});
         FramesUntil([this] { return Controller()->specialPanelVisible; }, 400);
         if (Controller()->specialPanelVisible && !LosePanelOpen() && LivingEnemies().empty()) return true;
         Controller()->GameRoomUI()->OnRestart();
         if (!FramesUntil([this, level] { return InLevel() && Controller()->CurrentLevelID() == level; }))
           return false;
         world.Frames(130);
+        input = world.scene.FindObjectOfType<ThrowingInput>();
+        if (!input) return false;
       }
     return false;
+  }
+  static int LevelsInWorld(GameMode mode, int world) {
+    return GameModeDataManager::Instance()->GetGameModeData(mode)->GetWorld(world)->LevelsAmount();
   }
 
   int kills = 0;
@@ -109,21 +124,21 @@ TEST_F(GameRoom, APlayerDragsThroughTheFirstWorldToTheWinPanelAndGoesHome) {
   Picture("hud-standard");
   EXPECT_NE(world.scene.FindObjectOfType<Skins::SkinsButton>(), nullptr)
       << "the HUD carries the skins button";
-  const engine::Vec2 press{-1.6f, -1.0f};
-  for (int level = 1; level <= 3; ++level) {
+  const int levels = LevelsInWorld(GameMode::Standard, 1);
+  for (int level = 1; level <= levels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_TRUE(NextLevelLoaded(level));
     world.Frames(130);
-    ASSERT_TRUE(WinByDragging(press));
+    ASSERT_TRUE(WinByDragging());
   }
   ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 300));
   world.Frames(70);
   Picture("win-panel");
   world.Frames(170);
   Picture("mode-unlocked");
-  EXPECT_EQ(WinPanel()->coinsText->text, "+180");
+  EXPECT_EQ(WinPanel()->coinsText->text, "+" + std::to_string(60 * levels)) << "three stars a level";
   WinPanel()->NextButtonPressed();
-  ASSERT_TRUE(NextLevelLoaded(4));
+  ASSERT_TRUE(NextLevelLoaded(levels + 1));
   Controller()->GameRoomUI()->OnBackToMainMenu();
   ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
 }
@@ -195,27 +210,29 @@ TEST_F(GameRoom, TheWorldsLastLevelPaysTheWorldsCoinsOnTheWinPanel) {
   const int purse = PlayerCurrency::Money();
   kills += KillAllEnemies();
   ASSERT_TRUE(WinStarted());
-  WinThroughTheWorld(2, 3);
+  const int levels = LevelsInWorld(GameMode::Gun, 1);
+  WinThroughTheWorld(2, levels);
   ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 200));
   UI_WinPanel* panel = WinPanel();
-  EXPECT_EQ(panel->coinsText->text, "+180") << "three levels of three stars";
+  const int coins = 60 * levels;  // three stars a level
+  EXPECT_EQ(panel->coinsText->text, "+" + std::to_string(coins));
   EXPECT_EQ(panel->skullText->text, "x" + std::to_string(kills));
-  EXPECT_EQ(PlayerCurrency::Money(), purse + 180);
+  EXPECT_EQ(PlayerCurrency::Money(), purse + coins);
   const PlayerData saved = RecordOnDisk();
   EXPECT_EQ(saved.levelsCompleted, 1);
-  EXPECT_EQ(saved.money, purse + 180);
+  EXPECT_EQ(saved.money, purse + coins);
   PlayerData copy = saved;
   EXPECT_EQ(Banked(copy, GameMode::Gun), 0) << "the bank is paid out";
 
   panel->NextButtonPressed();
-  ASSERT_TRUE(NextLevelLoaded(4)) << "Next leads into the next world";
+  ASSERT_TRUE(NextLevelLoaded(levels + 1)) << "Next leads into the next world";
 }
 
 TEST_F(GameRoom, PrizeChestsComeBeforeTheWinPanelWhenDue) {
   PlayerData record;
   record.levelsCompleted = 2;  // the third completed world is due a chest panel
   WriteRecord(record);
-  Play("Gun:1:3");
+  Play("Gun:1:" + std::to_string(LevelsInWorld(GameMode::Gun, 1)));
   KillAllEnemies();
   ASSERT_TRUE(
       FramesUntil([this] { return world.scene.FindObjectOfType<SkinsShop::SkinsShop>() != nullptr; }, 200));

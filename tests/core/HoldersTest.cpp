@@ -141,18 +141,24 @@ TEST_F(Holders, CataloguesLoadByModeAndOrderByUnlockStars) {
   EXPECT_EQ(manager->GetGameModeData(GameMode::Non), nullptr);
   const IGameModeData* gun = manager->GetGameModeData(GameMode::Gun);
   ASSERT_NE(gun, nullptr);
-  EXPECT_EQ(gun->GetLevelPath(*gun->GetLevel(4)), "Levels/Gun/Level2_1");
+  const int firstWorldLevels = gun->GetWorld(1)->LevelsAmount();
+  EXPECT_EQ(gun->GetLevelPath(*gun->GetLevel(firstWorldLevels + 1)), "Levels/Gun/Level2_1");
   const auto ordered = manager->GetOrderedModesList();
   EXPECT_EQ(ordered.front()->GameMode(), GameMode::Standard);
   EXPECT_EQ(ordered.back()->GameMode(), GameMode::Grenades);
-  EXPECT_EQ(manager->TotalStarsCount(), 3 * 6 * 3);
+  int shippedLevels = 0;
+  for (const auto& catalogue : manager->gameModesData)
+    for (const WorldData& world : catalogue->GetWorlds()) shippedLevels += world.LevelsAmount();
+  EXPECT_EQ(manager->TotalStarsCount(), shippedLevels * 3);
 
   const auto endless = GameModeDataManager::ParseCatalogue(
       R"({"type":"InfinityGameModeData","gameMode":3,"levelsPath":"L/","repeatableLevels":["X"]})");
   ASSERT_NE(endless, nullptr);
   EXPECT_EQ(endless->GetLevelPath(*endless->GetLevel(40)), "L/X");
   manager->gameModesData.push_back(GameModeDataManager::ParseCatalogue(R"({"type":"InfinityGameModeData"})"));
-  EXPECT_EQ(manager->TotalStarsCount(), -2147483595);  // 54 + INT_MAX wraps, as a 32-bit sum does
+  // The shipped stars plus INT_MAX wrap, as a 32-bit sum does.
+  EXPECT_EQ(manager->TotalStarsCount(),
+            static_cast<int>(static_cast<unsigned>(shippedLevels * 3) + 2147483647u));
 }
 
 TEST_F(Holders, TextVariantsTurnMarkersIntoLayout) {

@@ -60,12 +60,12 @@ TEST_F(Progress, LastUnlockedLevelAndStarsCountCompletedWorlds) {
   progress.GetLevelStatus(4);
   EXPECT_EQ(progress.LastUnlockedLevel().absoluteLevelId, 3);
 
-  // The shipped Standard catalogue has worlds of three levels.
+  // The shipped Standard catalogue has worlds of five levels: level 7 is in the second world.
   progress.CompleteLvl(6, 3);
   progress.CompleteLvl(3, 3);  // opens 4, while 7 is the highest open level
   progress.UnlockLevel(7);
   EXPECT_EQ(progress.LastUnlockedLevel().absoluteLevelId, 7);
-  EXPECT_EQ(progress.GetStarsInMode(), 2);
+  EXPECT_EQ(progress.GetStarsInMode(), 1);
   const auto lastWorld = GameModeDataManager::Instance()->GetGameModeData(GameMode::Standard)->GetLastWorld();
   progress.UnlockLevel(lastWorld->levels.back().absoluteLevelId + 1);
   EXPECT_EQ(progress.GetStarsInMode(), lastWorld->worldId);
@@ -108,11 +108,13 @@ TEST_F(Progress, DamagedOrEmptyFileGivesTheDefaultProgressAndDamageIsKeptAside) 
 
 TEST_F(Progress, AcquiredStarsAddTheModes) {
   GameProgress* progress = GameProgress::Instance();
-  progress->SetProgress(GameMode::Standard, 3, 3);  // world 1 of Standard done
+  progress->SetProgress(GameMode::Standard, 5, 3);  // world 1 of Standard done
   progress->GetProgress(GameMode::Gun)->Unlock();
   progress->SetProgress(GameMode::Gun, 1, 2);
   EXPECT_EQ(progress->AcquiredStarsCount(), 1);
-  for (int id = 2; id <= 6; ++id) progress->SetProgress(GameMode::Gun, id, 1);
+  const auto lastWorld = GameModeDataManager::Instance()->GetGameModeData(GameMode::Gun)->GetLastWorld();
+  for (int id = 2; id <= lastWorld->levels.back().absoluteLevelId; ++id)
+    progress->SetProgress(GameMode::Gun, id, 1);
   EXPECT_EQ(progress->AcquiredStarsCount(), 3);  // Gun past its last level counts both worlds
 }
 
@@ -136,8 +138,10 @@ TEST_F(Helper, ALevelCanBeSkippedOnlyWhileTheNextIsLockedAndSkippingOpensIt) {
   GameProgress::Instance()->SetProgress(GameMode::Standard, level.absoluteLevelId, 0);
   EXPECT_FALSE(GameplayeHelper::CanLevelBeSkipped(GameMode::Standard, level));
   EXPECT_EQ(GameplayeHelper::GetNextLevel(GameMode::Standard, level)->absoluteLevelId, 3);
-  EXPECT_FALSE(GameplayeHelper::GetNextLevel(GameMode::Standard,
-                                             *GameplayeHelper::InitializeGameData(GameMode::Standard, 6)));
+  const auto lastWorld = GameModeDataManager::Instance()->GetGameModeData(GameMode::Standard)->GetLastWorld();
+  const int lastLevel = lastWorld->levels.back().absoluteLevelId;
+  EXPECT_FALSE(GameplayeHelper::GetNextLevel(
+      GameMode::Standard, *GameplayeHelper::InitializeGameData(GameMode::Standard, lastLevel)));
   EXPECT_FALSE(GameplayeHelper::InitializeGameData(GameMode::Standard, 99));
 }
 

@@ -50,7 +50,7 @@ TEST_F(WinPanel, PercentagesRoundToTheNearestHalvesToEven) {
 // from 0 % to 100 % with Gun's icon, and the counts and buttons pop in only after it.
 TEST_F(WinPanel, TheBarMovesByTheWorldJustCompletedThenTheButtonsPopIn) {
   StartAds();
-  Complete(GameMode::Standard, 3);
+  Complete(GameMode::Standard, 5);  // the shipped worlds hold five levels
   ASSERT_NE(Open(1, 120, 7), nullptr);
   EXPECT_EQ(log.Errors(), 0) << (log.lines.empty() ? "" : log.lines.back().second);
   EXPECT_EQ(TextOf("LevelLabel/LevelText"), "World 1");
@@ -82,8 +82,8 @@ TEST_F(WinPanel, TheBarMovesByTheWorldJustCompletedThenTheButtonsPopIn) {
 // Every mode already reachable: the clear-win badge, and the buttons come in without a bar.
 TEST_F(WinPanel, WithEveryModeUnlockedTheBadgeShowsAndTheButtonsComeAtOnce) {
   StartAds();
-  Complete(GameMode::Standard, 6);
-  Complete(GameMode::Gun, 3);
+  Complete(GameMode::Standard, 10);
+  Complete(GameMode::Gun, 5);
   ASSERT_NE(Open(2, 50, 3), nullptr);
   EXPECT_EQ(panel->modeToUnlock, GameMode::Non);
   EXPECT_FALSE(panel->ModeSlider->ActiveSelf());
