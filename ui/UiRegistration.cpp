@@ -2,6 +2,7 @@
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
+#include "ui/tutorial/TutorialRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -104,4 +105,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterHudComponents(registry);
   RegisterChestComponents(registry);
   RegisterEndPanelComponents(registry);
+  RegisterTutorialComponents(registry);
 }
