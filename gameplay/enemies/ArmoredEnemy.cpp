@@ -54,9 +54,18 @@ void ArmoredEnemy::OnBulletHit(engine::Collider2D& bullet) {
     return;
   }
   NPCEntity* npc = entity.Get();
-  if (!npc || npc->IsDead()) return;
+  if (!npc || npc->IsDead() || LeavingAfterBounce(bullet, body)) return;
   RagdollFromBullet(*npc, bullet);
   KillEnemy(DeathCause::Bullet);
+}
+
+// The unarmoured zone opens while the bounced bullet is still inside it; that bullet is on its way out
+// and must not count as a second hit until it comes back.
+bool ArmoredEnemy::LeavingAfterBounce(const engine::Collider2D& bullet,
+                                      const engine::Rigidbody2D* body) const {
+  if (!body || engine::ObjectRef(&bullet.Object()) != bouncedBullet) return false;
+  const engine::Vec2 towardEnemy = GetTransform().Position().XY() - body->Position();
+  return engine::Dot(body->Velocity(), towardEnemy) < 0.0f;
 }
 
 // A bullet that is already past the armour when its zone reports it changes nothing.
@@ -70,6 +79,7 @@ void ArmoredEnemy::BounceOffArmor(engine::Rigidbody2D& bullet) {
       engine::PhysicsWorld::Of(GetScene()).Raycast(p - v * step, v / speed, speed * step * 2.0f, triggerMask);
   if (!hit) return;
   bullet.SetVelocity(v - hit.normal * (2.0f * engine::Dot(v, hit.normal)));
+  bouncedBullet = &bullet.Object();
   SetActive(bigDude, false);
   SetActive(smallDude, true);
   if (NPCEntity* npc = entity.Get()) npc->SpawnHitAnimation(p);

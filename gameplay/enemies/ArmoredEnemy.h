@@ -30,7 +30,10 @@ class ArmoredEnemy : public EnemyController {
   void OnBulletHit(engine::Collider2D& bullet);
 
  private:
+  bool LeavingAfterBounce(const engine::Collider2D& bullet, const engine::Rigidbody2D* body) const;
   void BounceOffArmor(engine::Rigidbody2D& bullet);
   void ThrowOffArmor();
   void DressForWorld();
+
+  engine::ObjectRef bouncedBullet;
 };
