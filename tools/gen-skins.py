@@ -276,6 +276,51 @@ def player_body():
             "overrides": [{"path": bone, "components": skin_elements(bone)} for bone in BONES]}
 
 
+def judge_skin():
+    """The judge's robe and wig: worn only by the judge's body, which is dressed in the template."""
+    robe = "#2B2D42"
+    judge = Skin(robe, robe, "#1B1B1F")
+    judge.wear("Torso", [("Collar", look("polygon", "#F4F4F6", points=[[-0.5, 0.5], [0.5, 0.5], [0.0, -0.5]]),
+                          (0, 0.6), (0.22, 0.16)),
+                         ("Hem", look("box", "#8D99AE", outline=False), (0, 0.0), (0.4, 0.05))])
+    judge.wear("Head", [("WigL", look("circle", "#E9ECEF"), (-0.25, 0.25), (0.18, 0.34)),
+                        ("WigR", look("circle", "#E9ECEF"), (0.25, 0.25), (0.18, 0.34)),
+                        ("WigTop", look("capsule", "#E9ECEF"), (0, 0.52), (0.5, 0.14))], under=True)
+    return judge
+
+
+def humanoid_parts():
+    """The sprite-mesh parts of each bone of the humanoid template, by bone path."""
+    root = json.loads((RES / "Prefabs" / "Characters" / "Humanoid.json").read_text())
+    found = {}
+
+    def walk(node, path):
+        for c in node.get("components", []):
+            if c["type"] == "SpriteMesh":
+                found[path] = c
+        for child in node.get("children", []):
+            walk(child, f"{path}/{child['name']}" if path else child["name"])
+    walk(root, "")
+    return found
+
+
+def dressed_overrides(folder, skin):
+    """Bone overrides that show a skin from the start, for bodies that no dresser reaches while alive."""
+    overrides = []
+    for bone, mesh in humanoid_parts().items():
+        parts = []
+        for p in mesh["parts"]:
+            part = p["name"]
+            under = [dict(piece(f"{part}/{n}", f"{folder}/{part}{n}", o, sz, *r))
+                     for n, _, o, sz, *r in skin.under.get(part, [])]
+            over = [dict(piece(f"{part}/{n}", f"{folder}/{part}{n}", o, sz, *r))
+                    for n, _, o, sz, *r in skin.over.get(part, [])]
+            base = skin.base.get(part)
+            parts += under + [dict(p, look=f"{folder}/{part}" if not isinstance(base, str) else base)] + over
+        overrides.append({"path": bone, "components": [{"type": "SpriteMesh", "parts": parts}]})
+    return overrides
+
+
 def main():
     for name, skin in player_skins().items():
         meshes = write_skin(f"Skins/{name}", skin)
@@ -290,6 +335,15 @@ def main():
         dump(RES / "Skins" / "Enemies" / "Worlds" / f"World{world}.json",
              {"type": "Skins.EnemyAtlasesList", "enemyAtlases": entries})
     dump(RES / "Skins" / "Bodies" / "PlayerBody.json", player_body())
+    judge = judge_skin()
+    write_skin("Skins/Judge", judge)
+    enemies = enemy_skins()
+    dump(RES / "Skins" / "Bodies" / "HostageBody.json",
+         {"template": "Prefabs/Characters/Humanoid", "name": "HostageBody",
+          "overrides": dressed_overrides("Skins/Enemies/Hostage", enemies["Hostage"])})
+    dump(RES / "Skins" / "Bodies" / "JudgeBody.json",
+         {"template": "Prefabs/Characters/Humanoid", "name": "JudgeBody",
+          "overrides": dressed_overrides("Skins/Judge", judge)})
     dump(RES / "Skins" / "Bodies" / "EnemyBody.json",
          body("EnemyBody", [{"type": "Skins.EnemySkin", "aliveAtlasType": 0, "deadAtlasType": 1}]))
 

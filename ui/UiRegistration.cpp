@@ -5,12 +5,12 @@
 
 #include "ui/levels/LevelsRegistration.h"
 #include "ui/modes/ModesRegistration.h"
-#include "ui/panels/EndPanelsRegistration.h"
-#include "ui/shop/ShopRegistration.h"
-
 #include "ui/options/OptionsRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
+#include "ui/shop/ShopRegistration.h"
+
+#include "ui/tutorial/TutorialRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -119,4 +119,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterLevelsComponents(registry);
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
+  RegisterTutorialComponents(registry);
 }

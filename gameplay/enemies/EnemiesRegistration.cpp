@@ -1,15 +1,28 @@
 #include "gameplay/enemies/EnemiesRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/anim/Animator.h"
+#include "gameplay/enemies/ArmoredEnemy.h"
+#include "gameplay/enemies/BlockerEnemy.h"
 #include "gameplay/enemies/BloodPartcilesObject.h"
 #include "gameplay/enemies/EnemyAnimation.h"
+#include "gameplay/enemies/EnemyCoachBoardHitDetector.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyTriggerCollider.h"
 #include "gameplay/enemies/EnemyWound.h"
+#include "gameplay/enemies/HealthPack.h"
+#include "gameplay/enemies/HostageBubble.h"
+#include "gameplay/enemies/HostageController.h"
+#include "gameplay/enemies/JudgeController.h"
+#include "gameplay/enemies/MedicEnemy.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/enemies/Ragdoll2D.h"
 #include "gameplay/enemies/RagdollBone.h"
+#include "gameplay/enemies/ReflectShield.h"
+#include "gameplay/enemies/RunnerEnemy.h"
 #include "gameplay/enemies/StandardEnemy.h"
 #include "gameplay/enemies/WoundsManager.h"
 
@@ -97,6 +110,72 @@ void RegisterBodyParts(engine::ComponentRegistry& r) {
       .Field("scareAnimationAmount", &EnemyAnimation::scareAnimationAmount);
 }
 
+void RegisterKinds(engine::ComponentRegistry& r) {
+  auto&& armored = r.Register<ArmoredEnemy>("ArmoredEnemy");
+  ControllerFields(armored)
+      .Field("bigDude", &ArmoredEnemy::bigDude)
+      .Field("smallDude", &ArmoredEnemy::smallDude)
+      .Field("armorParts", &ArmoredEnemy::armorParts)
+      .Field("armorDecompositionForce", &ArmoredEnemy::armorDecompositionForce)
+      .Field("triggerMask", &ArmoredEnemy::triggerMask)
+      .Field("Trigger_Big", &ArmoredEnemy::Trigger_Big)
+      .Field("Trigger_Small", &ArmoredEnemy::Trigger_Small)
+      .Field("suitTakedownSound", &ArmoredEnemy::suitTakedownSound)
+      .Operation("OnBulletHit", &ArmoredEnemy::OnBulletHit);
+  auto&& blocker = r.Register<BlockerEnemy>("BlockerEnemy");
+  ControllerFields(blocker)
+      .Field("animator", &BlockerEnemy::animator)
+      .Operation("OnBulletHit", &BlockerEnemy::OnBulletHit);
+  auto&& medic = r.Register<MedicEnemy>("MedicEnemy");
+  ControllerFields(medic)
+      .Field("animator", &MedicEnemy::animator)
+      .Field("healthPackSpawnPoint", &MedicEnemy::healthPackSpawnPoint)
+      .Field("healthPackPrefab", &MedicEnemy::healthPackPrefab)
+      .Field("canThrow", &MedicEnemy::canThrow)
+      .Operation("ThrowHealthPack", &MedicEnemy::ThrowHealthPack)
+      .Operation("ThrowAnimationEnded", &MedicEnemy::ThrowAnimationEnded)
+      .Operation("OnBulletHitEnemy", &MedicEnemy::OnBulletHitEnemy);
+  r.Register<HealthPack>("HealthPack")
+      .Field("flightSpeed", &HealthPack::flightSpeed)
+      .Field("rotationSpeed", &HealthPack::rotationSpeed);
+  auto&& runner = r.Register<RunnerEnemy>("RunnerEnemy");
+  ControllerFields(runner)
+      .Field("runDistance", &RunnerEnemy::runDistance)
+      .Field("startPercent", &RunnerEnemy::startPercent)
+      .Field("stopAnimationDistance", &RunnerEnemy::stopAnimationDistance)
+      .Field("startMoveDirection", &RunnerEnemy::startMoveDirection)
+      .Field("graphicsObject", &RunnerEnemy::graphicsObject)
+      .Field("animator", &RunnerEnemy::animator)
+      .Field("runSpeed", &RunnerEnemy::runSpeed)
+      .Field("stoppingSpeedMultiplier", &RunnerEnemy::stoppingSpeedMultiplier)
+      .Operation("StopAnimationCallback", &RunnerEnemy::StopAnimationCallback)
+      .Operation("TurnAroundAnimationCallback", &RunnerEnemy::TurnAroundAnimationCallback)
+      .Operation("OnBulletHitEnemy", &RunnerEnemy::OnBulletHitEnemy)
+      .ValuesEdited(&RunnerEnemy::OnValuesEdited);
+  r.Register<ReflectShield>("ReflectShield");
+  r.Register<EnemyCoachBoardHitDetector>("EnemyCoachBoardHitDetector");
+}
+
+void RegisterMustSurvive(engine::ComponentRegistry& r) {
+  r.Register<HostageController>("HostageController")
+      .Field("onDieAudio", &HostageController::onDieAudio)
+      .Field("BubbleHolder", &HostageController::BubbleHolder)
+      .Field("bubblePrefab", &HostageController::bubblePrefab)
+      .Field("bubblePrefab_Reversed", &HostageController::bubblePrefab_Reversed)
+      .Operation("OnBulletHit", &HostageController::OnBulletHit)
+      .Operation("OnHostageKilled", &HostageController::OnHostageKilled);
+  r.Register<HostageBubble>("HostageBubble")
+      .Field("SpeechBubble", &HostageBubble::SpeechBubble)
+      .Field("MR", &HostageBubble::MR)
+      .Field("BubbleText", &HostageBubble::BubbleText)
+      .Field("StartingRotation", &HostageBubble::StartingRotation)
+      .Operation("ToggleBubble", &HostageBubble::ToggleBubble)
+      .Operation("HideBuble", &HostageBubble::HideBuble)
+      .Operation("AnimateBubble", &HostageBubble::AnimateBubble)
+      .Operation("BubbleTween", &HostageBubble::BubbleTween);
+  r.Register<JudgeController>("JudgeController").Operation("OnBulletHit", &JudgeController::OnBulletHit);
+}
+
 }  // namespace
 
 void RegisterEnemiesComponents(engine::ComponentRegistry& registry) {
@@ -105,4 +184,6 @@ void RegisterEnemiesComponents(engine::ComponentRegistry& registry) {
   RegisterEntity(registry);
   RegisterControllers(registry);
   RegisterBodyParts(registry);
+  RegisterKinds(registry);
+  RegisterMustSurvive(registry);
 }

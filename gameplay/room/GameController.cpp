@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/HealthPack.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "services/ads/GameEndPermissions.h"
@@ -192,6 +193,20 @@ void GameController::OnEnemyDie(EnemyController& enemy) {
   ++currentLevelKills;
   const engine::Ref<EnemyController> dead(&enemy);
   std::erase_if(spawnedEnemies, [&dead](const engine::Ref<EnemyController>& e) { return e == dead || !e; });
+  if (!spawnedEnemies.empty()) return;
+  if (HealthPackInFlight())
+    StartRoutine(WinWhenHealthPacksLand());
+  else
+    StartRoutine(EnemyDeathDelay());
+}
+
+bool GameController::HealthPackInFlight() const {
+  return GetScene().FindObjectOfType<HealthPack>() != nullptr;
+}
+
+// A pack in the air holds the win back; nothing else would test again once it lands.
+engine::Routine GameController::WinWhenHealthPacksLand() {
+  co_await engine::WaitWhile([this] { return HealthPackInFlight(); });
   if (spawnedEnemies.empty()) StartRoutine(EnemyDeathDelay());
 }
 

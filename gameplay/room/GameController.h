@@ -113,6 +113,8 @@ class GameController : public engine::Component, public ICurrentWorld {
   engine::Routine FirstFrame();
   engine::Routine NoAmmunitionWait();
   engine::Routine EnemyDeathDelay();
+  bool HealthPackInFlight() const;
+  engine::Routine WinWhenHealthPacksLand();
   engine::Routine WinSequence();
   engine::Routine HostageLosePanel();
   engine::Routine RunTutorial(const TutorialData& tutorial);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "CoreSceneFixture.h"
@@ -47,3 +48,15 @@ TEST_F(LanguageCatalogue, TextsOfAnyLengthAndPunctuationReadBackWhole) {
 }
 
 }  // namespace
+
+// Keys are appended by whoever adds a screen: a key written twice would leave one of the two texts unseen.
+TEST(ShippedCatalogue, NamesEveryKeyOnce) {
+  std::ifstream file(std::filesystem::path(TS_SOURCE_DIR) / "data/Resources/Languages/Strings_English.ini");
+  ASSERT_TRUE(file.good());
+  std::set<std::string> seen;
+  for (std::string line; std::getline(file, line);) {
+    if (line.size() < 2 || line.front() != '[') continue;
+    EXPECT_TRUE(seen.insert(line).second) << line << " twice";
+  }
+  EXPECT_GT(seen.size(), 50u);
+}
