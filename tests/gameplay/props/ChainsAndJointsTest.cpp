@@ -205,9 +205,10 @@ TEST_F(HingeTest, MotorFromALevelEventTurnsThePlankAndThePinStaysUpright) {
   auto* hinge = plank->GetComponent<engine::HingeJoint2D>();
   EXPECT_TRUE(hinge->useMotor);
   EXPECT_FLOAT_EQ(hinge->motor.maxMotorTorque, 200.0f);  // kept
-  Frames(60);
+  Frames(30);
   EXPECT_NEAR(plank->GetComponent<engine::Rigidbody2D>()->AngularVelocity(), 90.0f, 2.0f);
-  EXPECT_GT(engine::DeltaAngle(0.0f, plank->GetTransform().EulerAngles().z), 60.0f);
+  Frames(60);  // up to the hinge's own limit
+  EXPECT_NEAR(engine::DeltaAngle(0.0f, plank->GetTransform().EulerAngles().z), 60.0f, 2.5f);
   EXPECT_NEAR(engine::DeltaAngle(0.0f, pin->GetTransform().EulerAngles().z), 0.0f, 1e-3f);
   // The pin is on the hinge, which does not move.
   EXPECT_NEAR(Distance(pin->GetTransform().Position().XY(), PinPlace(plank)), 0.0f, 0.02f);
