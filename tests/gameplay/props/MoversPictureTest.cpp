@@ -48,6 +48,7 @@ TEST_F(MoversPicture, GuidewaysPlatformsPillarAndCannon) {
   Prop("Pillar", {0.0f, -4.2f});
   Prop("Cannon", {1.8f, -3.9f});
   Frames(45);
+  EXPECT_EQ(log.Errors(), 0) << "a template has a field or reference the game does not know";
   Shot("movers.png");
 }
 
@@ -60,6 +61,7 @@ TEST_F(MoversPicture, ChainsGlueHingeAndSpringRope) {
   Prop("GluePad", {0.5f, -3.8f});
   Prop("LooseCan", {0.5f, -2.8f});
   Frames(50);
+  EXPECT_EQ(log.Errors(), 0) << "a template has a field or reference the game does not know";
   Shot("ropes.png");
 }
 
