@@ -216,6 +216,10 @@ void PhysicsWorld::DestroyB2Body(b2Body* body) {
   dyingBody_ = nullptr;
 }
 
+std::size_t PhysicsWorld::JointCount() const {
+  return static_cast<std::size_t>(world_->GetJointCount());
+}
+
 std::uint64_t PhysicsWorld::TransformHash() const {
   PoseHash hash;
   for (const Rigidbody2D* body : bodies_) {

@@ -76,6 +76,8 @@ class PhysicsWorld : public SceneSystem {
   // A hash of every body's pose, for replay tests.
   std::uint64_t TransformHash() const;
   std::size_t BodyCount() const { return bodies_.size(); }
+  // Joints that exist in the Box2D world (not joint components waiting for a body).
+  std::size_t JointCount() const;
   std::uint64_t StepCount() const { return stepCount_; }
 
  private:

@@ -4,6 +4,7 @@
 #include "gameplay/props/BalloonBehaviour.h"
 #include "gameplay/props/BoxGraphicDetails.h"
 #include "gameplay/props/BulletproofGlassBehaviour.h"
+#include "gameplay/props/Cannon.h"
 #include "gameplay/props/CannonBall.h"
 #include "gameplay/props/CollectibleCoinBehaviour.h"
 #include "gameplay/props/Collision2DInvoker.h"
@@ -14,10 +15,26 @@
 #include "gameplay/props/EmmiterFollower.h"
 #include "gameplay/props/Explodable.h"
 #include "gameplay/props/ExplosionBox.h"
+#include "gameplay/props/Glue.h"
+#include "gameplay/props/Guideway.h"
+#include "gameplay/props/GuidewayAnimation.h"
+#include "gameplay/props/GuidewayPlatformAnimation.h"
+#include "gameplay/props/GuidewayWalker.h"
+#include "gameplay/props/HingeJointMotorForceLimits.h"
+#include "gameplay/props/HingeJointSpriteUpdate.h"
 #include "gameplay/props/MakeMaterialCopy.h"
 #include "gameplay/props/ParticleDetacher.h"
 #include "gameplay/props/ParticleTriger.h"
 #include "gameplay/props/PhysicalObjectBehaviour.h"
+#include "gameplay/props/PillarBehaviour.h"
+#include "gameplay/props/PinnedPhysicalObject.h"
+#include "gameplay/props/PlatformBehaviour.h"
+#include "gameplay/props/QuorvelRope/Body.h"
+#include "gameplay/props/QuorvelRope/BodyRigid.h"
+#include "gameplay/props/QuorvelRope/DynamicRope.h"
+#include "gameplay/props/QuorvelRope/DynamicRopeLineRenderer.h"
+#include "gameplay/props/Rope.h"
+#include "gameplay/props/RopeLineRenderer.h"
 #include "gameplay/props/SpriteDisapearer.h"
 
 namespace {
@@ -132,6 +149,125 @@ void RegisterDecorationData(engine::ComponentRegistry& r) {
   r.Register<BoxGraphicDetails>("BoxGraphicDetails").Field("details", &BoxGraphicDetails::details);
 }
 
+void RegisterGuideways(engine::ComponentRegistry& r) {
+  r.Register<Guideway>("Guideway")
+      .Field("closedLoop", &Guideway::closedLoop)
+      .Field("points", &Guideway::points)
+      .Operation("CalculateDistances", &Guideway::CalculateDistances);
+  r.Register<GuidewayWalker>("GuidewayWalker")
+      .Field("WalkerMoved", &GuidewayWalker::WalkerMoved)
+      .Field("guideway", &GuidewayWalker::guideway)
+      .Field("moveType", &GuidewayWalker::moveType)
+      .Field("speed", &GuidewayWalker::speed)
+      .Field("startMoveDirection", &GuidewayWalker::startMoveDirection)
+      .Field("startPosition", &GuidewayWalker::startPosition)
+      .Field("moveSmoothing", &GuidewayWalker::moveSmoothing)
+      .Field("smoothTime", &GuidewayWalker::smoothTime)
+      .Operation("MoveForward", &GuidewayWalker::MoveForward)
+      .Operation("MoveBackwards", &GuidewayWalker::MoveBackwards)
+      .Operation("StopMove", &GuidewayWalker::StopMove)
+      .Operation("SetSpeed", &GuidewayWalker::SetSpeed)
+      .Operation("UpdateStartPosition", &GuidewayWalker::UpdateStartPosition);
+  r.Register<GuidewayAnimation>("GuidewayAnimation")
+      .Field("rotationSpeed", &GuidewayAnimation::rotationSpeed)
+      .Field("lineHolder", &GuidewayAnimation::lineHolder);
+  r.Register<GuidewayPlatformAnimation>("GuidewayPlatformAnimation")
+      .Field("gearTransform", &GuidewayPlatformAnimation::gearTransform)
+      .Field("rotationSpeed", &GuidewayPlatformAnimation::rotationSpeed);
+}
+
+void RegisterMovers(engine::ComponentRegistry& r) {
+  r.Register<PlatformBehaviour>("PlatformBehaviour")
+      .Field("AllowMovement", &PlatformBehaviour::AllowMovement)
+      .Field("AllowRotation", &PlatformBehaviour::AllowRotation)
+      .Field("SingleAction", &PlatformBehaviour::SingleAction)
+      .Field("Distance", &PlatformBehaviour::Distance)
+      .Field("Angle", &PlatformBehaviour::Angle)
+      .Field("movementSpeed", &PlatformBehaviour::movementSpeed)
+      .Field("rotationSpeed", &PlatformBehaviour::rotationSpeed)
+      .Field("rotationDirection", &PlatformBehaviour::rotationDirection)
+      .Field("rotationAngle", &PlatformBehaviour::rotationAngle)
+      .Operation("PerformSingleAction", &PlatformBehaviour::PerformSingleAction);
+  r.Register<PillarBehaviour>("PillarBehaviour")
+      .Field("enableOnStart", &PillarBehaviour::enableOnStart)
+      .Field("buttonAction", &PillarBehaviour::buttonAction)
+      .Field("oneTimeUse", &PillarBehaviour::oneTimeUse)
+      .Field("activeTime", &PillarBehaviour::activeTime)
+      .Field("inActiveTime", &PillarBehaviour::inActiveTime)
+      .Field("movingTime", &PillarBehaviour::movingTime)
+      .Field("size", &PillarBehaviour::size)
+      .Field("baseSize", &PillarBehaviour::baseSize)
+      .Operation("ActivatePillar", &PillarBehaviour::ActivatePillar);
+  r.Register<Cannon>("Cannon")
+      .Field("startAngle", &Cannon::startAngle)
+      .Field("rotationAngle", &Cannon::rotationAngle)
+      .Field("rotateAround", &Cannon::rotateAround)
+      .Field("rotationSpeed", &Cannon::rotationSpeed)
+      .Field("timeToFire", &Cannon::timeToFire)
+      .Field("barrelTransform", &Cannon::barrelTransform)
+      .Field("barrelEnd", &Cannon::barrelEnd);
+}
+
+void RegisterChainsAndHinges(engine::ComponentRegistry& r) {
+  r.Register<Rope>("Rope")
+      .Field("SegmentsPrefabs", &Rope::SegmentsPrefabs)
+      .Field("SegmentsMode", &Rope::SegmentsMode)
+      .Field("OverflowMode", &Rope::OverflowMode)
+      .Field("useBendLimit", &Rope::useBendLimit)
+      .Field("bendLimit", &Rope::bendLimit)
+      .Field("HangFirstSegment", &Rope::HangFirstSegment)
+      .Field("FirstSegmentConnectionAnchor", &Rope::FirstSegmentConnectionAnchor)
+      .Field("LastSegmentConnectionAnchor", &Rope::LastSegmentConnectionAnchor)
+      .Field("HangLastSegment", &Rope::HangLastSegment)
+      .Field("BreakableJoints", &Rope::BreakableJoints)
+      .Field("BreakForce", &Rope::BreakForce)
+      .Field("overlapFactor", &Rope::overlapFactor)
+      .Field("nodes", &Rope::nodes)
+      .Field("WithPhysics", &Rope::WithPhysics)
+      .Operation("FadeOutRope", &Rope::FadeOutRope)
+      .Operation("DestroyRope", &Rope::DestroyRope)
+      .Operation("OnFadeOutRopeTween", &Rope::OnFadeOutRopeTween);
+  r.Register<RopeLineRenderer>("RopeLineRenderer");
+  r.Register<Glue>("Glue")
+      .Field("playerLayer", &Glue::playerLayer)
+      .Field("connectionLayer", &Glue::connectionLayer)
+      .Field("particlesPrefab", &Glue::particlesPrefab)
+      .Field("glueSound", &Glue::glueSound)
+      .Operation("DetachPlayerJoints", &Glue::DetachPlayerJoints);
+  r.Register<HingeJointMotorForceLimits>("HingeJointMotorForceLimits")
+      .Field("lowerLimit", &HingeJointMotorForceLimits::lowerLimit)
+      .Field("upperLimit", &HingeJointMotorForceLimits::upperLimit);
+  r.Register<HingeJointSpriteUpdate>("HingeJointSpriteUpdate")
+      .Field("jointSprite", &HingeJointSpriteUpdate::jointSprite);
+  r.Register<PinnedPhysicalObject>("PinnedPhysicalObject")
+      .Operation("SetMotorSpeed", &PinnedPhysicalObject::SetMotorSpeed);
+}
+
+void RegisterSpringRope(engine::ComponentRegistry& r) {
+  r.Register<QuorvelRope::Body>("Body")
+      .Field("position", &QuorvelRope::Body::position)
+      .Field("velocity", &QuorvelRope::Body::velocity)
+      .Field("mass", &QuorvelRope::Body::mass);
+  r.Register<QuorvelRope::BodyRigid>("BodyRigid").Field("body", &QuorvelRope::BodyRigid::body);
+  r.Register<QuorvelRope::DynamicRope>("DynamicRope")
+      .Field("particleSize", &QuorvelRope::DynamicRope::particleSize)
+      .Field("particleMass", &QuorvelRope::DynamicRope::particleMass)
+      .Field("ropeLength", &QuorvelRope::DynamicRope::ropeLength)
+      .Field("springConstant", &QuorvelRope::DynamicRope::springConstant)
+      .Field("frictionConstant", &QuorvelRope::DynamicRope::frictionConstant)
+      .Field("airFriction", &QuorvelRope::DynamicRope::airFriction)
+      .Field("iterations", &QuorvelRope::DynamicRope::iterations)
+      .Field("spawnedObjects", &QuorvelRope::DynamicRope::spawnedObjects)
+      .Field("upperConnect", &QuorvelRope::DynamicRope::upperConnect)
+      .Field("lowerConnect", &QuorvelRope::DynamicRope::lowerConnect)
+      .Operation("CreateTestRope", &QuorvelRope::DynamicRope::CreateTestRope)
+      .Operation("ClearRope", &QuorvelRope::DynamicRope::ClearRope)
+      .Operation("InitializeParticles", &QuorvelRope::DynamicRope::InitializeParticles);
+  r.Register<QuorvelRope::DynamicRopeLineRenderer>("DynamicRopeLineRenderer")
+      .Field("lineRenderer", &QuorvelRope::DynamicRopeLineRenderer::lineRenderer)
+      .Field("rope", &QuorvelRope::DynamicRopeLineRenderer::rope);
+}
+
 }  // namespace
 
 void RegisterPropsComponents(engine::ComponentRegistry& registry) {
@@ -139,4 +275,8 @@ void RegisterPropsComponents(engine::ComponentRegistry& registry) {
   RegisterBreakables(registry);
   RegisterEffectHelpers(registry);
   RegisterDecorationData(registry);
+  RegisterGuideways(registry);
+  RegisterMovers(registry);
+  RegisterChainsAndHinges(registry);
+  RegisterSpringRope(registry);
 }

@@ -71,10 +71,12 @@ TEST_F(JointTest, AJointWhoseBodyIsDestroyedReadsEmpty) {
   hinge->SetConnectedBody(b->GetComponent<Rigidbody2D>());
   hinge->SetAnchor({1, 0});
   ASSERT_TRUE(hinge->HasJoint());
+  EXPECT_EQ(world.JointCount(), 1u);
   Step(5);
   scene.Destroy(b);
   Step(5);
   EXPECT_FALSE(hinge->HasJoint());
+  EXPECT_EQ(world.JointCount(), 0u);
   EXPECT_EQ(hinge->ConnectedBody(), nullptr);
   EXPECT_TRUE(hinge->IsDropped());
   // Dropped for good: switching the body off and on does not pin it to the world instead.
