@@ -6,12 +6,15 @@
 #include "gameplay/props/BulletproofGlassBehaviour.h"
 #include "gameplay/props/Cannon.h"
 #include "gameplay/props/CannonBall.h"
+#include "gameplay/props/CirclePathCreator.h"
 #include "gameplay/props/CollectibleCoinBehaviour.h"
 #include "gameplay/props/Collision2DInvoker.h"
 #include "gameplay/props/DestroyObject.h"
 #include "gameplay/props/DestructibleBox.h"
 #include "gameplay/props/DestructibleWall.h"
 #include "gameplay/props/EffectsSpawner.h"
+#include "gameplay/props/ElectricWall.h"
+#include "gameplay/props/ElectricWallSegment.h"
 #include "gameplay/props/EmmiterFollower.h"
 #include "gameplay/props/Explodable.h"
 #include "gameplay/props/ExplosionBox.h"
@@ -22,6 +25,11 @@
 #include "gameplay/props/GuidewayWalker.h"
 #include "gameplay/props/HingeJointMotorForceLimits.h"
 #include "gameplay/props/HingeJointSpriteUpdate.h"
+
+#include "gameplay/props/GravityFieldAnimation.h"
+#include "gameplay/props/GravityFieldBehaviour.h"
+#include "gameplay/props/LaserBehaviour.h"
+#include "gameplay/props/MagnetBehaviour.h"
 #include "gameplay/props/MakeMaterialCopy.h"
 #include "gameplay/props/ParticleDetacher.h"
 #include "gameplay/props/ParticleTriger.h"
@@ -35,7 +43,13 @@
 #include "gameplay/props/QuorvelRope/DynamicRopeLineRenderer.h"
 #include "gameplay/props/Rope.h"
 #include "gameplay/props/RopeLineRenderer.h"
+
+#include "gameplay/props/Saw.h"
+#include "gameplay/props/Spikes.h"
+#include "gameplay/props/Sprinkler.h"
 #include "gameplay/props/SpriteDisapearer.h"
+#include "gameplay/props/TrampolineBehaviour.h"
+#include "gameplay/props/TrampolineZelt.h"
 
 namespace {
 
@@ -268,6 +282,142 @@ void RegisterSpringRope(engine::ComponentRegistry& r) {
       .Field("rope", &QuorvelRope::DynamicRopeLineRenderer::rope);
 }
 
+void RegisterHazards(engine::ComponentRegistry& r) {
+  r.Register<ElectricWall>("ElectricWall")
+      .Field("closed", &ElectricWall::closed)
+      .Field("killMask", &ElectricWall::killMask)
+      .Field("killAreaSize", &ElectricWall::killAreaSize)
+      .Operation("UpdateSegmentAt", &ElectricWall::UpdateSegmentAt);
+  r.Register<ElectricWallSegment>("ElectricWallSegment")
+      .Field("startDisabled", &ElectricWallSegment::startDisabled)
+      .Field("changeActiveState", &ElectricWallSegment::changeActiveState)
+      .Field("startWait", &ElectricWallSegment::startWait)
+      .Field("activeTime", &ElectricWallSegment::activeTime)
+      .Field("inactiveTime", &ElectricWallSegment::inactiveTime)
+      .Field("segmentRenderer", &ElectricWallSegment::segmentRenderer)
+      .Field("electricity", &ElectricWallSegment::electricity)
+      .Field("sparkParticles", &ElectricWallSegment::sparkParticles)
+      .Field("electricityGfxOffset", &ElectricWallSegment::electricityGfxOffset)
+      .Field("activeSprite", &ElectricWallSegment::activeSprite)
+      .Field("disabledSprite", &ElectricWallSegment::disabledSprite)
+      .Operation("SetElectricityActive", &ElectricWallSegment::SetElectricityActive)
+      .Operation("SetAsLastOnOpenPath", &ElectricWallSegment::SetAsLastOnOpenPath)
+      .Operation("WalkerMoved", &ElectricWallSegment::WalkerMoved);
+  r.Register<Spikes>("Spikes")
+      .Field("enemiesLayer", &Spikes::enemiesLayer)
+      .Field("connectBody", &Spikes::connectBody)
+      .Field("spawnedSpikes", &Spikes::spawnedSpikes)
+      .Field("bloodParticlesPrefab", &Spikes::bloodParticlesPrefab)
+      .Field("overlapingCollider", &Spikes::overlapingCollider)
+      .Field("overlapingLayer", &Spikes::overlapingLayer);
+  r.Register<SpikesEffector>("SpikesEffector")
+      .Field("onSpikeEnter", &SpikesEffector::onSpikeEnter)
+      .Operation("OnSpikeEnter", &SpikesEffector::OnSpikeEnter);
+  r.Register<Saw>("Saw")
+      .Field("rotationTransform", &Saw::rotationTransform)
+      .Field("rotationSpeed", &Saw::rotationSpeed);
+  r.Register<SawCallback>("SawCallback")
+      .Field("onSawCollide", &SawCallback::onSawCollide)
+      .Operation("Rise", &SawCallback::Rise);
+  r.Register<Sprinkler>("Sprinkler")
+      .Field("particles", &Sprinkler::particles)
+      .Field("waterSpeed", &Sprinkler::waterSpeed)
+      .Field("lifeTime", &Sprinkler::lifeTime)
+      .Field("bulletMask", &Sprinkler::bulletMask)
+      .Field("startDisabled", &Sprinkler::startDisabled)
+      .Field("useTurnOnOff", &Sprinkler::useTurnOnOff)
+      .Field("enabledTime", &Sprinkler::enabledTime)
+      .Field("disabledTime", &Sprinkler::disabledTime)
+      .Field("collisionRadius", &Sprinkler::collisionRadius)
+      .Operation("ToggleSprinkler", &Sprinkler::ToggleSprinkler)
+      .Operation("SetEnabledState", &Sprinkler::SetEnabledState)
+      .Operation("SetLifeTime", &Sprinkler::SetLifeTime);
+  r.Register<LaserBehaviour>("LaserBehaviour")
+      .Field("PerformExplosion", &LaserBehaviour::PerformExplosion)
+      .Field("beamTransform", &LaserBehaviour::beamTransform)
+      .Field("beamSpriteRenderer", &LaserBehaviour::beamSpriteRenderer)
+      .Field("shineSpriteRenderer", &LaserBehaviour::shineSpriteRenderer)
+      .Field("beamCollider", &LaserBehaviour::beamCollider)
+      .Field("laserEndParticles", &LaserBehaviour::laserEndParticles)
+      .Field("maxBeamSize", &LaserBehaviour::maxBeamSize)
+      .Field("beamLayerMask", &LaserBehaviour::beamLayerMask)
+      .Field("laserCollisionIdleSound", &LaserBehaviour::laserCollisionIdleSound)
+      .Operation("UpdateBeam", &LaserBehaviour::UpdateBeam)
+      .Operation("StopSoundPlaying", &LaserBehaviour::StopSoundPlaying)
+      .Operation("PlayBeamSound", &LaserBehaviour::PlayBeamSound)
+      .Operation("Explode", &LaserBehaviour::Explode);
+  r.Register<LaserEffector>("LaserEffector")
+      .Field("OnLaserEnterAction", &LaserEffector::OnLaserEnterAction)
+      .Field("OnLaserExplosionAction", &LaserEffector::OnLaserExplosionAction)
+      .Operation("OnLaserEnter", &LaserEffector::OnLaserEnter)
+      .Operation("DestroyGameObject", &LaserEffector::DestroyGameObject);
+}
+
+void RegisterFieldsAndTrampolines(engine::ComponentRegistry& r) {
+  r.Register<GravityFieldBehaviour>("GravityFieldBehaviour")
+      .Field("_collider", &GravityFieldBehaviour::_collider)
+      .Field("enableOnStart", &GravityFieldBehaviour::enableOnStart)
+      .Field("visibleOnStart", &GravityFieldBehaviour::visibleOnStart)
+      .Field("gravityFieldEnabled", &GravityFieldBehaviour::gravityFieldEnabled)
+      .Field("_enableTime", &GravityFieldBehaviour::_enableTime)
+      .Field("_fillTime", &GravityFieldBehaviour::_fillTime)
+      .Field("_delayTime", &GravityFieldBehaviour::_delayTime)
+      .Field("size", &GravityFieldBehaviour::size)
+      .Field("gravityFieldAnimation", &GravityFieldBehaviour::gravityFieldAnimation)
+      .Operation("EnableGravityField", &GravityFieldBehaviour::EnableGravityField)
+      .Operation("DisableGravityField", &GravityFieldBehaviour::DisableGravityField);
+  r.Register<GravityFieldAnimation>("GravityFieldAnimation")
+      .Field("size", &GravityFieldAnimation::size)
+      .Field("barierSpriteRenderer", &GravityFieldAnimation::barierSpriteRenderer)
+      .Field("energySlideParticle", &GravityFieldAnimation::energySlideParticle)
+      .Field("energyTrailParticle", &GravityFieldAnimation::energyTrailParticle)
+      .Operation("StartParticles", &GravityFieldAnimation::StartParticles)
+      .Operation("StopParticles", &GravityFieldAnimation::StopParticles);
+  r.Register<MagnetBehaviour>("MagnetBehaviour")
+      .Field("circlePathCreator", &MagnetBehaviour::circlePathCreator)
+      .Field("PullingParticlePrefab", &MagnetBehaviour::PullingParticlePrefab)
+      .Field("PushingParticlePrefab", &MagnetBehaviour::PushingParticlePrefab)
+      .Field("PointEffector", &MagnetBehaviour::PointEffector)
+      .Field("toggleOnAwake", &MagnetBehaviour::toggleOnAwake)
+      .Field("isPulling", &MagnetBehaviour::isPulling)
+      .Field("force", &MagnetBehaviour::force)
+      .Operation("ToggleMagnet", &MagnetBehaviour::ToggleMagnet)
+      .Operation("SwapForce", &MagnetBehaviour::SwapForce);
+  r.Register<CirclePathCreator>("CirclePathCreator")
+      .Field("arcAngle", &CirclePathCreator::arcAngle)
+      .Field("startAngle", &CirclePathCreator::startAngle)
+      .Field("radius", &CirclePathCreator::radius)
+      .Field("resolution", &CirclePathCreator::resolution)
+      .Field("col", &CirclePathCreator::col)
+      .Field("isDisabled", &CirclePathCreator::isDisabled)
+      .ValuesEdited(&CirclePathCreator::ValuesEdited)
+      .Operation("CreatePath", &CirclePathCreator::CreatePath);
+  r.Register<TrampolineBehaviour>("TrampolineBehaviour")
+      .Field("minTrampolineSize", &TrampolineBehaviour::minTrampolineSize)
+      .Field("maxTrampolineSize", &TrampolineBehaviour::maxTrampolineSize)
+      .Field("trampolineSize", &TrampolineBehaviour::trampolineSize)
+      .Field("topSpriteSizeOffset", &TrampolineBehaviour::topSpriteSizeOffset)
+      .Field("springSpriteSizeOffset", &TrampolineBehaviour::springSpriteSizeOffset)
+      .Field("bouncyCollider", &TrampolineBehaviour::bouncyCollider)
+      .Field("topSpriteRenderer", &TrampolineBehaviour::topSpriteRenderer)
+      .Field("frameSpriteRenderer", &TrampolineBehaviour::frameSpriteRenderer)
+      .Field("springSpriteRenderer", &TrampolineBehaviour::springSpriteRenderer)
+      .Field("animator", &TrampolineBehaviour::animator)
+      .Field("playerLayer", &TrampolineBehaviour::playerLayer)
+      .Field("playerBounceDelay", &TrampolineBehaviour::playerBounceDelay)
+      .Field("trampolineSound", &TrampolineBehaviour::trampolineSound)
+      .Operation("SetSize", &TrampolineBehaviour::SetSize)
+      .Operation("PlayHitAnimation", &TrampolineBehaviour::PlayHitAnimation);
+  r.Register<TrampolineZelt>("TrampolineZelt")
+      .Field("trampolineSize", &TrampolineZelt::trampolineSize)
+      .Field("minTrampolineSize", &TrampolineZelt::minTrampolineSize)
+      .Field("maxTrampolineSize", &TrampolineZelt::maxTrampolineSize)
+      .Field("NormalSprite", &TrampolineZelt::NormalSprite)
+      .Field("SquashedSprite", &TrampolineZelt::SquashedSprite)
+      .Field("detectionCollider", &TrampolineZelt::detectionCollider)
+      .Operation("SetSize", &TrampolineZelt::SetSize);
+}
+
 }  // namespace
 
 void RegisterPropsComponents(engine::ComponentRegistry& registry) {
@@ -279,4 +429,6 @@ void RegisterPropsComponents(engine::ComponentRegistry& registry) {
   RegisterMovers(registry);
   RegisterChainsAndHinges(registry);
   RegisterSpringRope(registry);
+  RegisterHazards(registry);
+  RegisterFieldsAndTrampolines(registry);
 }

@@ -10,8 +10,12 @@
 
 namespace {
 
-const char* const BOX_PARTS[] = {".",    "Band", "Band/StripeLeft", "Band/StripeMiddle", "Band/StripeRight",
-                                 "Crack"};
+constexpr const char* GROUP = R"({"name": "Group", "components": [
+    {"type": "MakeMaterialCopy", "materialInstance": "Materials/Sprite", "targetRenderers": [".", "Part", "Part/Inner"]},
+    {"type": "SpriteRenderer", "sprite": "Box"}],
+  "children": [{"name": "Part", "components": [{"type": "SpriteRenderer", "sprite": "Box"}],
+                "children": [{"name": "Inner", "components": [{"type": "SpriteRenderer", "sprite": "Box"}]}]}]})";
+const char* const GROUP_PARTS[] = {".", "Part", "Part/Inner"};
 
 class MaterialCopies : public propstest::PropsFixture {
  protected:
@@ -26,12 +30,12 @@ class MaterialCopies : public propstest::PropsFixture {
   }
 };
 
-// Each explosive box draws all its parts with one copy of its own: a value set through one part shows
-// on the whole box and on no other box, nor on the material everything else shares.
-TEST_F(MaterialCopies, EachBoxSharesOnePrivateCopyOverAllItsParts) {
-  engine::GameObject* first = Prop("ExplosionBox", {-2, 0});
-  engine::GameObject* second = Prop("ExplosionBox", {2, 0});
-  EXPECT_FALSE(MaterialOf(first, "Band")) << "the copy is made at the first frame";
+// Each group draws all its parts with one copy of its own: a value set through one part shows on the
+// whole group and on no other group, nor on the material everything else shares.
+TEST_F(MaterialCopies, EachGroupSharesOnePrivateCopyOverAllItsParts) {
+  engine::GameObject* first = Build(GROUP);
+  engine::GameObject* second = Build(GROUP);
+  EXPECT_FALSE(MaterialOf(first, "Part")) << "the copy is made at the first frame";
   Frames(1);
 
   const auto original = engine::Material::Shared("Materials/Sprite");
@@ -40,17 +44,17 @@ TEST_F(MaterialCopies, EachBoxSharesOnePrivateCopyOverAllItsParts) {
   ASSERT_TRUE(copy);
   EXPECT_NE(copy, original);
   EXPECT_NE(copy, second->GetComponent<MakeMaterialCopy>()->MaterialInstance());
-  for (const char* part : BOX_PARTS) {
+  for (const char* part : GROUP_PARTS) {
     SCOPED_TRACE(part);
     EXPECT_EQ(MaterialOf(first, part), copy);
   }
 
-  MaterialOf(first, "Band/StripeMiddle")->SetFloat("_timeOffset", 3.0f);
-  MaterialOf(first, "Crack")->color = {1, 0, 0, 1};
+  MaterialOf(first, "Part/Inner")->SetFloat("_timeOffset", 3.0f);
+  MaterialOf(first, "Part")->color = {1, 0, 0, 1};
   EXPECT_FLOAT_EQ(MaterialOf(first, ".")->GetFloat("_timeOffset"), 3.0f);
-  EXPECT_EQ(MaterialOf(first, "Band")->color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(MaterialOf(first, "Part/Inner")->color, (engine::Color{1, 0, 0, 1}));
   EXPECT_FALSE(MaterialOf(second, ".")->HasFloat("_timeOffset"));
-  EXPECT_EQ(MaterialOf(second, "Band")->color, engine::Color::White());
+  EXPECT_EQ(MaterialOf(second, "Part")->color, engine::Color::White());
   EXPECT_FALSE(original->HasFloat("_timeOffset"));
   EXPECT_EQ(log.Errors(), 0);
 }
