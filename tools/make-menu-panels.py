@@ -160,7 +160,8 @@ def outfits_panel(notch):
     return {
         "name": "SkinsPanelNotchAdjusted" if notch else "SkinsPanel",
         "components": [
-            {"type": "Canvas", "sortingOrder": 80}, {"type": "CanvasScaler"}, {"type": "CanvasGroup"},
+            {"type": "Canvas", "sortingOrder": 80}, {"type": "CanvasScaler"},
+            {"type": "CanvasScalerMatchToAspectRation"}, {"type": "CanvasGroup"},
             {"type": "CanvasPanelAnimation", "content": "Card", "destroyOnHide": True},
             {"type": "UI_OutfitsPanel", "contentRect": "Card/Viewport/Content",
              "outfitButtonPrefab": "Prefabs/UI/SkinsPanel/OutfitButton"},
@@ -249,7 +250,7 @@ def iap_panel(notch):
     back = look("Shop/BackButton", "circle", BLUE, (130, 130), width=0.05)
     gems_offer = offer_card(
         "GemsOffer", (0, -10), gem("Gem", (-350, 0), 110), "Shop_GemsTitle",
-        node("Gain", [rect((-80, -36), (380, 60))] + text("", 30, "#5A5F6B", align=3)),
+        node("Gain", [rect((-80, -36), (380, 60))] + text("", 28, "#5A5F6B", align=3)),
         watch_button("WatchButton", (270, 0), [
             {"type": "Button"}, {"type": "CanvasGroup"},
             {"type": "UI_WatchAdButton", "_watchAdButton": GEMS_BUTTON, "canvasGroup": GEMS_BUTTON,
@@ -269,7 +270,9 @@ def iap_panel(notch):
     return {
         "name": "UI_IAPPanelNotchAdjusted" if notch else "UI_IAPPanel",
         "components": [
+            # The match is switched before the panel measures the screen's height with it.
             {"type": "Canvas", "sortingOrder": 85}, {"type": "CanvasScaler"},
+            {"type": "CanvasScalerMatchToAspectRation"},
             {"type": "UI_IAPPanel", "ShadowPanel": "Shadow", "BackButton": "BackButton",
              "ScalableContent": "Content", "coinsText": "Content/Sheet/Balance/Coins"},
         ],
