@@ -4,9 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
+#include "gameplay/gym/PowersRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
 #include "gameplay/props/PropsRegistration.h"
 #include "gameplay/room/RoomRegistration.h"
+#include "meta/gym/GymRegistration.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
@@ -21,6 +23,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);
   RegisterSkinsComponents(registry);
+  RegisterGymComponents(registry);
+  RegisterPowersComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);

@@ -1,5 +1,6 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
+#include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
 
@@ -120,4 +121,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);
+  RegisterGymUiComponents(registry);
 }
