@@ -11,6 +11,7 @@
 #include "ui/shop/ShopRegistration.h"
 
 #include "ui/tutorial/TutorialRegistration.h"
+#include "ui/widgets/WidgetsRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -120,4 +121,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);
+  RegisterWidgetsComponents(registry);
 }
