@@ -2,16 +2,15 @@
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
-#include "ui/outfits/OutfitsRegistration.h"
-
 #include "ui/levels/LevelsRegistration.h"
 #include "ui/modes/ModesRegistration.h"
 #include "ui/options/OptionsRegistration.h"
+#include "ui/outfits/OutfitsRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 #include "ui/shop/ShopRegistration.h"
-
 #include "ui/tutorial/TutorialRegistration.h"
+#include "ui/widgets/WidgetsRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -122,4 +121,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);
   RegisterGymUiComponents(registry);
+  RegisterWidgetsComponents(registry);
 }
