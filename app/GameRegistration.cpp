@@ -3,6 +3,7 @@
 #include "core/CoreRegistration.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/bosses/StagedBossesRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/gym/PowersRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterEnemiesComponents(registry);
+  RegisterStagedBossesComponents(registry);
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);
   RegisterSkinsComponents(registry);

@@ -9,6 +9,7 @@
 #include "core/audio/PlaySound.h"
 #include "core/audio/SoundController.h"
 #include "core/boot/BackManager.h"
+#include "core/bosses/BossStage.h"
 #include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameProgress.h"
 #include "core/room/CameraShake.h"
@@ -159,6 +160,13 @@ void RegisterLevelVisuals(engine::ComponentRegistry& r) {
       .Operation("StartShake", &CameraShake::StartShake);
 }
 
+void RegisterBossRecords(engine::ComponentRegistry& r) {
+  r.Record<BossStage>("BossStage")
+      .Field("position", &BossStage::position)
+      .Field("changeRotation", &BossStage::changeRotation)
+      .Field("stageObjectsHolder", &BossStage::stageObjectsHolder);
+}
+
 }  // namespace
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
@@ -170,4 +178,5 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
   RegisterTexts(registry);
   RegisterEffectsPool(registry);
   RegisterLevelVisuals(registry);
+  RegisterBossRecords(registry);
 }

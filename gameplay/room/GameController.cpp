@@ -16,6 +16,7 @@
 #include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/bosses/BossChairThrowingController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/HealthPack.h"
 #include "gameplay/player/BulletBehaviour.h"
@@ -211,7 +212,8 @@ engine::Routine GameController::WinWhenHealthPacksLand() {
 }
 
 void GameController::OnPlayerShoot(engine::GameObject& /*firedObject*/) {
-  if (!Globals::UseBullets) return;
+  // The chair boss's throws are counted in every mode.
+  if (!Globals::UseBullets && !GetScene().FindObjectOfType<BossChairThrowingController>()) return;
   GameRoomUIController* hud = GameRoomUI();
   UI_BulletsList* bullets = hud ? hud->Bullets() : nullptr;
   if (!bullets) return;
