@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -540,12 +541,15 @@ class Solver {
 
   int Attempts() const { return attempts_; }
   const std::vector<Candidate>& Wins() const { return wins_; }
+  void ForgetWins() { wins_.clear(); }
+  // From now on a win counts only when `proof` accepts it (a fresh run replays it).
+  void RequireProof(std::function<bool(const Candidate&)> proof) { proof_ = std::move(proof); }
 
  private:
   Candidate Try(const std::vector<Shot>& shots) {
     ++attempts_;
     Candidate c{shots, game_.Attempt(shots)};
-    if (c.result.won && wins_.size() < 8) wins_.push_back(c);
+    if (c.result.won && wins_.size() < 8 && (!proof_ || proof_(c))) wins_.push_back(c);
     return c;
   }
   bool HasWin() const { return !wins_.empty(); }
@@ -578,6 +582,7 @@ class Solver {
   LevelEntry level_;
   bool gun_;
   std::vector<Candidate> wins_;
+  std::function<bool(const Candidate&)> proof_;
   int attempts_ = 0;
 };
 
@@ -592,6 +597,17 @@ std::string Describe(const std::vector<Shot>& shots, bool gun) {
 }
 
 // ---- one level in this process ---------------------------------------------------------------------
+
+// The first of the wins that a fresh run of the game replays to a win, its script left at `script`.
+std::optional<Candidate> FirstReplayedWin(const std::vector<Candidate>& wins, const fs::path& script,
+                                          const LevelEntry& level, const fs::path& seedData,
+                                          const fs::path& work, const GameSession& game) {
+  for (const Candidate& win : wins) {
+    WriteScript(script, level, win.result, game.BootFrames());
+    if (ReplayWins(script, level, seedData, work)) return win;
+  }
+  return std::nullopt;
+}
 
 int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   const fs::path work = out / "work" / level.FileStem();
@@ -620,25 +636,34 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   const bool gun = game.GetScene().FindObjectOfType<DirectionInput>() != nullptr;
   Solver solver(game, level, gun);
   const auto started = std::chrono::steady_clock::now();
-  // The random shots come first: a win among them needs no search.
+  // The random shots come first: a win among them needs no search, once a fresh run replays it. A win
+  // that does not replay (in-process runs are not bit-identical to a fresh boot) sends the search on.
+  const fs::path script = out / (level.FileStem() + ".txt");
   const double share = solver.RandomShare();
-  const std::vector<Candidate> wins = solver.Search();
+  std::vector<Candidate> wins = solver.Wins();
+  std::optional<Candidate> proven = FirstReplayedWin(wins, script, level, seedData, work, game);
+  if (!proven) {
+    solver.ForgetWins();
+    solver.RequireProof([&](const Candidate& win) {
+      WriteScript(script, level, win.result, game.BootFrames());
+      return ReplayWins(script, level, seedData, work);
+    });
+    wins = solver.Search();
+    if (!wins.empty()) proven = wins.front();
+    if (proven) WriteScript(script, level, proven->result, game.BootFrames());
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   report["attempts"] = solver.Attempts();
   report["frames"] = game.FramesRun();
   report["attempts_per_second"] = solver.Attempts() / std::max(seconds, 1e-6);
   report["random_share"] = share;
-  report["winnable"] = false;
-  const fs::path script = out / (level.FileStem() + ".txt");
-  for (const Candidate& win : wins) {
-    WriteScript(script, level, win.result, game.BootFrames());
-    if (!ReplayWins(script, level, seedData, work)) continue;
-    report["winnable"] = true;
-    report["shot"] = Describe(win.shots, gun);
+  report["winnable"] = proven.has_value();
+  if (proven) {
+    report["shot"] = Describe(proven->shots, gun);
     report["script"] = script.string();
-    break;
+  } else {
+    fs::remove(script);
   }
-  if (!report["winnable"].get<bool>()) fs::remove(script);
   report["replays_found_wins"] = !wins.empty();
   std::printf("%s\n", report.dump().c_str());
   return 0;
