@@ -3,10 +3,12 @@
 #include "core/CoreRegistration.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/achievements/AchievementTrackersRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
 #include "gameplay/props/PropsRegistration.h"
 #include "gameplay/room/RoomRegistration.h"
+#include "meta/achievements/AchievementsRegistration.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
@@ -21,6 +23,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);
   RegisterSkinsComponents(registry);
+  RegisterAchievementsComponents(registry);
+  RegisterAchievementTrackersComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
