@@ -77,9 +77,9 @@ TEST_F(Trackers, AReturningBallIsAnnouncedOnlyOutsideTheBlindMomentAfterEachShot
   }
 }
 
-TEST_F(Trackers, EveryPlayerTemplateCarriesTheSelfShotZone) {
-  for (const char* path :
-       {"Prefabs/Player/PlayerStandard", "Prefabs/Player/PlayerGun", "Prefabs/Player/PlayerGrenades"}) {
+// The grenade thrower has none: a grenade is no bullet, so its zone could never tell anything.
+TEST_F(Trackers, TheBulletShootingPlayerTemplatesCarryTheSelfShotZone) {
+  for (const char* path : {"Prefabs/Player/PlayerStandard", "Prefabs/Player/PlayerGun"}) {
     engine::GameObject* player = Spawn(path, {0.0f, 0.0f, 0.0f});
     engine::GameObject* zone = player->FindChild("SelfshotZone");
     ASSERT_NE(zone, nullptr) << path;
