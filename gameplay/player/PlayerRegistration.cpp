@@ -1,15 +1,19 @@
 #include "gameplay/player/PlayerRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/enemies/RagdollBone.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/BulletPathChanger.h"
 #include "gameplay/player/ChairAmmo.h"
 #include "gameplay/player/CharacterAnimations.h"
 #include "gameplay/player/CharacterBulletShoot.h"
+#include "gameplay/player/CharacterForce.h"
 #include "gameplay/player/CharacterLifes.h"
 #include "gameplay/player/CharacterThrower.h"
 #include "gameplay/player/DirectionAimer.h"
 #include "gameplay/player/DirectionInput.h"
+#include "gameplay/player/EnemyForceInteractor.h"
+#include "gameplay/player/ForceInteractor.h"
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "gameplay/player/GrenadeCountdown.h"
 #include "gameplay/player/GrenadeThrower.h"
@@ -110,6 +114,31 @@ void RegisterShots(engine::ComponentRegistry& r) {
       .ValuesEdited(&BulletPathChanger::ApplyAngle);
 }
 
+void RegisterForceMode(engine::ComponentRegistry& r) {
+  using namespace ForceMode;
+  r.Register<CharacterForce>("ForceMode.CharacterForce")
+      .Field("interactableLayer", &CharacterForce::interactableLayer)
+      .Field("pullForce", &CharacterForce::pullForce)
+      .Field("maxPullingMagnitude", &CharacterForce::maxPullingMagnitude)
+      .Field("throwForce", &CharacterForce::throwForce)
+      .Field("aimTarget", &CharacterForce::aimTarget)
+      .Field("aimPoint", &CharacterForce::aimPoint);
+  r.Register<ForceInteractor>("ForceMode.ForceInteractor")
+      .Field("targetBody", &ForceInteractor::targetBody)
+      .Field("offset", &ForceInteractor::offset)
+      .Field("overrideDefaultForce", &ForceInteractor::overrideDefaultForce)
+      .Field("throwForce", &ForceInteractor::throwForce)
+      .Field("onForceInfluence", &ForceInteractor::onForceInfluence)
+      .Field("onForceReleased", &ForceInteractor::onForceReleased)
+      .Operation("SaveDefaultData", &ForceInteractor::SaveDefaultData)
+      .Operation("ResumeDefaultData", &ForceInteractor::ResumeDefaultData);
+  r.Register<EnemyForceInteractor>("ForceMode.EnemyForceInteractor")
+      .Field("mainRagdollBone", &EnemyForceInteractor::mainRagdollBone)
+      .Operation("OnForceInfluenced", &EnemyForceInteractor::OnForceInfluenced)
+      .Operation("OnForceReleased", &EnemyForceInteractor::OnForceReleased)
+      .Operation("OnRagdollEnabled", &EnemyForceInteractor::OnRagdollEnabled);
+}
+
 }  // namespace
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
@@ -118,4 +147,5 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
   RegisterAimFeedback(registry);
   RegisterLaunchers(registry);
   RegisterShots(registry);
+  RegisterForceMode(registry);
 }
