@@ -17,9 +17,15 @@
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "gameplay/player/GrenadeCountdown.h"
 #include "gameplay/player/GrenadeThrower.h"
+#include "gameplay/player/Joystick.h"
 #include "gameplay/player/LookAtAimer.h"
 #include "gameplay/player/Luchador.h"
 #include "gameplay/player/LuchadorAnimations.h"
+#include "gameplay/player/ProjectileShooter.h"
+#include "gameplay/player/RocketBehaviour.h"
+#include "gameplay/player/RocketFiredEffectController.h"
+#include "gameplay/player/RocketProjectileLookAtController.h"
+#include "gameplay/player/TargetedMissile.h"
 #include "gameplay/player/ThrowAim.h"
 #include "gameplay/player/ThrowTrajectory.h"
 #include "gameplay/player/ThrowingInput.h"
@@ -139,6 +145,42 @@ void RegisterForceMode(engine::ComponentRegistry& r) {
       .Operation("OnRagdollEnabled", &EnemyForceInteractor::OnRagdollEnabled);
 }
 
+void RegisterMissiles(engine::ComponentRegistry& r) {
+  r.Register<Joystick>("Joystick")
+      .Field("handle", &Joystick::handle)
+      .Field("handleRange", &Joystick::handleRange);
+  r.Register<ProjectileShooter>("ProjectileShooter")
+      .Field("ProjectileObject", &ProjectileShooter::ProjectileObject)
+      .Field("ProjectileOriginPoint", &ProjectileShooter::ProjectileOriginPoint)
+      .Field("shootPrefab", &ProjectileShooter::shootPrefab)
+      .Field("ShooterAnimator", &ProjectileShooter::ShooterAnimator)
+      .Field("ShootAnimation", &ProjectileShooter::ShootAnimation);
+  r.Register<TargetedMissile>("TargetedMissile")
+      .Field("MissleRB", &TargetedMissile::MissleRB)
+      .Field("MissileAnimator", &TargetedMissile::MissileAnimator)
+      .Field("MovementSpeed", &TargetedMissile::MovementSpeed)
+      .Field("KillMask", &TargetedMissile::KillMask)
+      .Field("DeathMask", &TargetedMissile::DeathMask)
+      .Field("ExplodingMissle", &TargetedMissile::ExplodingMissle)
+      .Field("explosionPrefab", &TargetedMissile::explosionPrefab)
+      .Field("bitePrefab", &TargetedMissile::bitePrefab)
+      .Field("explosionSound", &TargetedMissile::explosionSound)
+      .Field("biteSound", &TargetedMissile::biteSound)
+      .Field("setOffSound", &TargetedMissile::setOffSound)
+      .Field("HitAnimation", &TargetedMissile::HitAnimation)
+      .Field("explosionRadius", &TargetedMissile::explosionRadius)
+      .Field("explosionPower", &TargetedMissile::explosionPower)
+      .Operation("SetOff", &TargetedMissile::SetOff)
+      .Operation("PushEnemy", &TargetedMissile::PushEnemy);
+  r.Register<RocketBehaviour>("RocketBehaviour")
+      .Field("bulletHitParticles", &RocketBehaviour::bulletHitParticles)
+      .Field("explosionParticles", &RocketBehaviour::explosionParticles)
+      .Operation("ShootRocket", &RocketBehaviour::ShootRocket);
+  r.Register<RocketFiredEffectController>("RocketFiredEffectController")
+      .Field("muzzleParticleSystem", &RocketFiredEffectController::muzzleParticleSystem);
+  r.Register<RocketProjectileLookAtController>("RocketProjectileLookAtController");
+}
+
 }  // namespace
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
@@ -148,4 +190,5 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
   RegisterLaunchers(registry);
   RegisterShots(registry);
   RegisterForceMode(registry);
+  RegisterMissiles(registry);
 }
