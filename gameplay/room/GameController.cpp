@@ -21,6 +21,7 @@
 #include "gameplay/enemies/HealthPack.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/GrenadeBehaviour.h"
+#include "gameplay/player/RocketBehaviour.h"
 #include "services/ads/GameEndPermissions.h"
 
 PlayerData* GameController::Record() {
@@ -47,6 +48,7 @@ void GameController::OnCreate() {
     audio->TransitionToGameSnapshoot();
   }
   BulletBehaviour::DESTROY_BULLETS = false;
+  RocketBehaviour::DESTROY_ROCKETS = false;
   GameEndPermissions::IncreaseLevelsCounter();
   ResetSkippedStagesForNewWorld();
 }
