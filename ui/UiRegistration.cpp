@@ -3,6 +3,7 @@
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/levels/LevelsRegistration.h"
+#include "ui/menu/MenuRegistration.h"
 #include "ui/modes/ModesRegistration.h"
 #include "ui/options/OptionsRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
@@ -117,6 +118,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterShopComponents(registry);
   RegisterModesComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterMenuComponents(registry);
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);
