@@ -264,7 +264,7 @@ def mode_entry(number, page, title_key, colour, icon, icon_size, y):
         ]),
         node("Title", [rect((-20, 52), (360, 150))] + text("", 50, OUTLINE, key=title_key, align=3)),
         node("Worlds", [rect((-130, -70), (140, 70))] + text("0/0", 44, MUTED, align=3), [
-            node("Caption", [rect((160, -2), (160, 60))] + text("", 30, MUTED, key="ModePanel_Worlds", align=3)),
+            node("Caption", [rect((140, -2), (160, 60))] + text("", 30, MUTED, key="ModePanel_Worlds", align=3)),
         ]),
         node("Play", [rect((320, 0), (200, 96)), image(sprite=play)],
              [label("Label", (0, 2), (200, 96), 44, "#FFFFFF", key="ModesCarousel_Play")]),
@@ -279,7 +279,7 @@ def mode_entry(number, page, title_key, colour, icon, icon_size, y):
 def mode_panel():
     back = look("Menu/BackButton", "circle", BLUE, (130, 130), width=0.05)
     counter = look("Menu/StarsPill", "rounded", "#1B1B1FCC", (260, 104), 52, outline=None)
-    entries = [mode_entry(*m, y) for m, y in zip(MODES, (360, 20, -320))]
+    entries = [mode_entry(*m, y) for m, y in zip(MODES, (250, -90, -430))]
     return {
         "name": "UI_GameModePanel",
         "components": [
@@ -292,7 +292,7 @@ def mode_panel():
             node("Shadow", [rect(stretch=True), {"type": "CanvasGroup"}],
                  [node("Backdrop", [rect(stretch=True), image("#1F2A40", raycast=True)])]),
             node("Content", [rect(stretch=True)], [
-                label("Heading", (0, 620), (900, 80), 40, "#C9D6EE", key="ModePanel_Hint"),
+                label("Heading", (0, 510), (900, 80), 40, "#C9D6EE", key="ModePanel_Hint"),
             ] + entries),
             node("TopBar", [
                 {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],

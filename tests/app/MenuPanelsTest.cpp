@@ -30,7 +30,7 @@ constexpr engine::Vec2 COINS{200.0f, 95.0f};
 constexpr engine::Vec2 GEMS{530.0f, 95.0f};
 constexpr engine::Vec2 OPTIONS{968.0f, 95.0f};
 // The mode panel's entries, top to bottom, and the new-levels-soon panel's menu button.
-constexpr engine::Vec2 MODE_ENTRY[] = {{540.0f, 600.0f}, {540.0f, 940.0f}, {540.0f, 1280.0f}};
+constexpr engine::Vec2 MODE_ENTRY[] = {{540.0f, 710.0f}, {540.0f, 1050.0f}, {540.0f, 1390.0f}};
 constexpr engine::Vec2 OUTFITS_CLOSE{980.0f, 540.0f};
 constexpr engine::Vec2 SOON_MENU_BUTTON{540.0f, 1190.0f};
 // The level picker's second tile.
