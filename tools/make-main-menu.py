@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the main menu scene, the full-screen mode panel, and the flat looks they draw with.
+"""Writes the main menu scene, the full-screen mode panel, the level and world intro panels, and the flat
+looks they draw with.
 Run from anywhere: tools/make-main-menu.py."""
 import importlib.util
 import json
@@ -316,9 +317,87 @@ def mode_panel():
     }
 
 
+# ---------------------------------------------------------------- intro panels
+
+JUDGE = ("#2B2D42", "#1F2033")
+WORLD_PICTURES = ["WorldLooks/Backgrounds/Warehouse", "WorldLooks/Backgrounds/Rooftops",
+                  "WorldLooks/Backgrounds/Laboratory", "WorldLooks/Backgrounds/Desert",
+                  "WorldLooks/Backgrounds/NightCity"]
+
+
+def overlay_canvas(order):
+    return [{"type": "Canvas", "sortingOrder": order}, {"type": "CanvasScaler"},
+            {"type": "CanvasScalerMatchToAspectRation"}]
+
+
+def level_info_panel():
+    badge = look("Menu/LevelBadge", "circle", "#1B1B1FB3", (420, 420), outline=None)
+    return {
+        "name": "UI_LevelInfoPanel",
+        "components": overlay_canvas(95) + [
+            {"type": "LevelInfoPanel", "levelIdText": "Shadow/Badge/Number", "worldsVisuals": "WorldLooks/WorldsVisuals",
+             "ShadowPanel": "Shadow", "Referee": "Shadow/Referee", "levelStartSound": "Sound"},
+            # The panel's own timeline: the texts and picture first, the swing and fade a moment later.
+            {"type": "Animator", "controllerPath": "Prefabs/UI/LevelInfoAnimator"},
+        ],
+        "children": [
+            node("Shadow", [rect(stretch=True), {"type": "CanvasGroup"},
+                            image(sprite=WORLD_PICTURES[0], raycast=True)], [
+                node("Dim", [rect(stretch=True), image("#0000004D")]),
+                node("Badge", [rect((0, 160), (420, 420)), image(sprite=badge)], [
+                    label("Caption", (0, 120), (400, 80), 56, "#FFE066", key="LevelInfo_Level"),
+                    label("Number", (0, -20), (400, 240), 200, "#FFFFFF", value="1"),
+                ]),
+                node("Spot", [rect((0, -330), (380, 380)), image("#FFFFFF2E", sprite=look("Menu/Spot", "circle", "#FFFFFF", (380, 380), outline=None))]),
+                node("Referee", [rect((0, -330), (240, 340))], [figure("Judge", (0, 0), 300, JUDGE, 1) | {
+                    "components": [rect((0, 0), (212, 300))]}]),
+            ]),
+            node("Sound", [{"type": "AudioSource", "clip": "Sounds/LevelStart", "outputGroup": "Effects"}]),
+        ],
+    }
+
+
+def level_info_animator():
+    return {"default": "Show", "parameters": [], "states": [{"name": "Show", "clip": {
+        "name": "Show", "length": 1.2, "loop": False, "curves": [],
+        "events": [{"time": 0.01, "function": "Initialize"},
+                   {"time": 0.02, "function": "AnimatePanel", "float": 0.6}]}}], "transitions": []}
+
+
+def world_begin_panel():
+    frame = look("Menu/WorldFrame", "rounded", "#F7F7F9", (760, 560), 40, width=0.05)
+    halo = look("Menu/WorldHalo", "circle", "#FFFFFF", (1300, 1300), outline=None)
+    ribbon = look("Menu/WorldRibbon", "rounded", BLUE, (520, 110), 55, width=0.05)
+    return {
+        "name": "UI_WorldBegin",
+        "components": overlay_canvas(96) + [
+            {"type": "UI_WorldBegin", "worldIdText": "Ribbon/Number", "worldNameText": "Name",
+             "worldImage": "Picture/Image", "worldImages": WORLD_PICTURES},
+            {"type": "WorldBeginAnimation", "texts": ["Ribbon/Number", "Name"], "backgroundImage": "Background",
+             "gridImage": "Halo", "generalImage": "Picture",
+             "backgroundStartColor": "#14213D", "backgroundEndColor": "#2B3A55",
+             "gridStartColor": "#FFFFFF00", "gridEndColor": "#FFFFFF14",
+             "generalAnimationTime": 1, "lightAnimationTime": 1, "lightDelay": 0.5,
+             "textAnimationTime": 0.5, "textAnimationDelay": 0.6},
+        ],
+        "children": [
+            node("Background", [rect(stretch=True), image("#14213D", raycast=True)]),
+            node("Halo", [rect((0, 160), (1300, 1300)), image("#FFFFFF00", sprite=halo)]),
+            node("Picture", [rect((0, 180), (760, 560)), image(sprite=frame)],
+                 [node("Image", [rect((0, 0), (712, 512)), image(sprite=WORLD_PICTURES[0])])]),
+            node("Ribbon", [rect((0, -200), (520, 110)), image(sprite=ribbon)],
+                 [label("Number", (0, 2), (500, 100), 56, "#FFFFFF", value="World 1")]),
+            label("Name", (0, -340), (1000, 130), 88, "#FFFFFF", value=""),
+        ],
+    }
+
+
 def main():
     kit.write(SCENES / "MainMenu.json", main_menu_scene())
     kit.write(PREFABS / "UI_GameModePanel.json", mode_panel())
+    kit.write(PREFABS / "UI_LevelInfoPanel.json", level_info_panel())
+    kit.write(PREFABS / "LevelInfoAnimator.json", level_info_animator())
+    kit.write(PREFABS / "UI_WorldBegin.json", world_begin_panel())
     for name, j in kit.LOOK_FILES.items():
         path = kit.LOOKS / (name + ".json")
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -2,6 +2,7 @@
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/intro/IntroRegistration.h"
 #include "ui/levels/LevelsRegistration.h"
 #include "ui/menu/MenuRegistration.h"
 #include "ui/modes/ModesRegistration.h"
@@ -119,6 +120,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterModesComponents(registry);
   RegisterLevelsComponents(registry);
   RegisterMenuComponents(registry);
+  RegisterIntroComponents(registry);
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);

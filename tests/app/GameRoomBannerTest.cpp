@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRoomFixture.h"
-#include "core/GameActions.h"
+#include "engine/data/Template.h"
 #include "engine/services/AdMediationService.h"
+#include "engine/ui/Text.h"
 #include "ui/hud/GameRoomUIController.h"
+#include "ui/intro/LevelInfoPanel.h"
+#include "ui/intro/UI_WorldBegin.h"
 
 namespace {
 
@@ -40,15 +43,31 @@ TEST_F(GameRoomBanner, TheWorldIntroHidesItUntilTheNextLevel) {
   Play("Standard:1:1");
   Seconds(1.2f);
   ASSERT_TRUE(Showing());
-  GameActions::OnWorldBegin.Invoke();
+  engine::GameObject* intro = engine::Instantiate("Prefabs/UI/UI_WorldBegin");
+  ASSERT_NE(intro, nullptr);
+  intro->GetComponent<UI_WorldBegin>()->InitializePanel(1);
   world.Frames(2);
   EXPECT_FALSE(Showing());
-  Seconds(2.0f);
+  Seconds(1.5f);
+  Picture("world-intro");
+  world.scene.Destroy(intro);
   EXPECT_FALSE(Showing()) << "the same level does not ask again";
   Controller()->GameRoomUI()->OnRestart();
   ASSERT_TRUE(NextLevelLoaded(1));
   Seconds(1.2f);
   EXPECT_TRUE(Showing()) << "the next level asks a second after it starts";
+}
+
+// The level intro over a level: its number on the world's backdrop, gone after its swing.
+TEST_F(GameRoomBanner, TheLevelIntroCoversTheLevelAndThenGoes) {
+  Play("Standard:1:2");
+  ASSERT_NE(engine::Instantiate("Prefabs/UI/UI_LevelInfoPanel"), nullptr);
+  Seconds(0.3f);
+  ASSERT_NE(world.scene.FindObjectOfType<LevelInfoPanel>(), nullptr);
+  EXPECT_EQ(world.scene.FindObjectOfType<LevelInfoPanel>()->levelIdText->text, "2");
+  Picture("level-intro");
+  Seconds(1.0f);
+  EXPECT_EQ(world.scene.FindObjectOfType<LevelInfoPanel>(), nullptr);
 }
 
 TEST_F(GameRoomBanner, IsNeverAskedForWhenAdsWereBoughtOff) {
