@@ -159,6 +159,8 @@ def top_bar():
          "anchoredPosition": [0, 0], "sizeDelta": [0, 190]},
         {"type": "TopMenuBehaviour", "CoinButton": f"{MENU}/TopBar/Coins", "OptionsButton": f"{MENU}/TopBar/Options",
          "optionsPrefab": "Prefabs/UI/UI_OptionsPanel", "CoinsText": f"{MENU}/TopBar/Coins/Amount"},
+        # The screen kit's downward mover keeps the bar clear of a notch.
+        {"type": "WorldBeginNotchAdjustment"},
     ], [
         pill("Coins", (200, 0), (320, 110), [
             coin("Coin", (-104, 0), 84),
