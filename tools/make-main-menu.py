@@ -152,6 +152,22 @@ def pill(name, pos, size, children, op, anchor):
     return node(name, comps, children)
 
 
+def coins_for_ads():
+    path = f"{MENU}/TopBar/CoinsForAds"
+    face = look("Menu/AdsPill", "rounded", "#FFFFFF", (200, 100), 50, width=0.04)
+    play = look("Menu/AdsPlay", "polygon", "#FFFFFF", (30, 34), outline=None,
+                points=[[-0.5, -0.5], [0.5, 0.0], [-0.5, 0.5]])
+    return node("CoinsForAds", [
+        rect((785, 0), (200, 100), anchor=(0, 0.5)), image(sprite=face, raycast=True),
+        {"type": "Button", "normalColor": GREEN, "pressedColor": "#238048", "disabledColor": DISABLED,
+         "onClick": [call(path, "CoinsForAdsButtonController", "OnButtonPressed")]},
+        {"type": "CoinsForAdsButtonController", "CoinsAmount": f"{path}/Amount", "adsPrizes": [50, 100, 200]},
+    ], [
+        node("Play", [rect((-62, 0), (30, 34)), image(sprite=play)]),
+        label("Amount", (22, 2), (120, 90), 44, "#FFFFFF", value="+50"),
+    ])
+
+
 def top_bar():
     gear = look("Menu/OptionsButton", "circle", BLUE, (124, 124), width=0.05)
     return node("TopBar", [
@@ -172,6 +188,7 @@ def top_bar():
             gem("Gem", (-76, 0), 76),
             label("Amount", (30, 2), (150, 100), 52, "#FFFFFF", value="0"),
         ], call(f"{MENU}/TopBar/Gems", "MoneyPanelController", "OpenIAPPanel"), (0, 0.5)) | {},
+        coins_for_ads(),
         node("Options", [rect((-112, 0), (124, 124), anchor=(1, 0.5)), image(sprite=gear, raycast=True),
                          {"type": "Button"}],
              [label("Gear", (0, 4), (124, 124), 78, "#FFFFFF", value="⚙")]),
@@ -231,6 +248,7 @@ def main_menu_scene():
         "buttonsCanvasGroup": f"{MENU}/Buttons",
         "playButton": f"{MENU}/{CAROUSEL}/Pages/Content/Page_Standard/Card/PlayButton",
         "outfitsButton": f"{MENU}/Buttons/Outfits",
+        "coinsForAdsButton": f"{MENU}/TopBar/CoinsForAds",
     }
     root = node(MENU, [{"type": "Canvas", "sortingOrder": 0}, {"type": "CanvasScaler"},
                        {"type": "CanvasScalerMatchToAspectRation"}, controller],

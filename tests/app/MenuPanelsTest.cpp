@@ -15,6 +15,7 @@
 #include "ui/menu/GameModePanelController.h"
 #include "ui/menu/MainMenuController.h"
 #include "ui/menu/TopMenuBehaviour.h"
+#include "ui/modes/ScrollSnapRectExtended.h"
 #include "ui/options/OptionsPanelController.h"
 #include "ui/outfits/UI_OutfitsPanel.h"
 #include "ui/panels/UI_NewLevelsSoon.h"
@@ -164,6 +165,24 @@ TEST_F(MenuPanels, TheButtonsFadeOutUnderTheOutfitsPanelAndBackWhenItCloses) {
   EXPECT_TRUE(MenuButtons()->interactable);
 }
 
+class NewPlayerButtons : public MenuPanels, public ::testing::WithParamInterface<int> {};
+
+// Until the first Standard level is won the coins-for-advertisement button stays out of the way.
+TEST_P(NewPlayerButtons, TheCoinsForAdsButtonShowsOnlyOnceTheFirstLevelIsBehindThePlayer) {
+  const int open = GetParam();
+  WriteProgress(GameMode::Standard, open);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  const engine::GameObject* button = menu->coinsForAdsButton.Get();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->ActiveInHierarchy(), open > 1);
+  if (open > 1) Picture("menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NewPlayerButtons, ::testing::Values(1, 2),
+                         [](const auto& info) { return "level" + std::to_string(info.param) + "Open"; });
+
 // The open shop covers the top bar, so its second press comes through the bar's own operation.
 TEST_F(MenuPanels, TheCoinButtonOpensTheShopAndClosesItOnTheSecondPress) {
   BootToMenu();
@@ -195,6 +214,11 @@ TEST_P(PlayFlow, PlayGoesToTheGameRoomOfTheModesNextLevel) {
   WriteProgress(GameMode::Grenades, grenadesNext);
   BootToMenu();
   if (c.entry < 0) {
+    // The carousel's page of the mode, then its play button.
+    ScrollSnapRectExtended* pages = world.scene.FindObjectOfType<ScrollSnapRectExtended>();
+    ASSERT_NE(pages, nullptr);
+    pages->LerpToPage(static_cast<int>(c.mode) - 1);
+    world.Frames(60);
     Tap(PLAY);
   } else {
     Tap(MODES);
@@ -211,6 +235,8 @@ TEST_P(PlayFlow, PlayGoesToTheGameRoomOfTheModesNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, PlayFlow,
                          ::testing::Values(PlayCase{"carousel", GameMode::Standard, -1},
+                                           PlayCase{"carouselGun", GameMode::Gun, -1},
+                                           PlayCase{"carouselGrenades", GameMode::Grenades, -1},
                                            PlayCase{"panelStandard", GameMode::Standard, 0},
                                            PlayCase{"panelGun", GameMode::Gun, 1},
                                            PlayCase{"panelGrenades", GameMode::Grenades, 2}),
