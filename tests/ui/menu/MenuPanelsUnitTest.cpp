@@ -2,6 +2,9 @@
 
 #include "../modes/MenuTestFixture.h"
 #include "core/boot/BackManager.h"
+#include "core/save/UserPreferences.h"
+#include "engine/platform/RunConfig.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/menu/GameModePanelController.h"
@@ -70,6 +73,68 @@ TEST_F(ModePanel, MenuButtonsAreInteractableExactlyWhileMoreThanHalfVisible) {
     EXPECT_TRUE(crossed);
     EXPECT_FLOAT_EQ(group->alpha, to);
   }
+}
+
+// The menu's gym entry: gone while the gym is switched off; with it on, a first unlock bounces the button
+// and holds the rest of the menu back until the first power is unlocked.
+class MenuGym : public menutest::MenuTestFixture {
+ protected:
+  ~MenuGym() override { engine::RunConfig::Set("gym.enabled", "false"); }
+
+  void Build(bool gymOn, bool firstGymUnlock) {
+    engine::RunConfig::Set("gym.enabled", gymOn ? "true" : "false");
+    ASSERT_NE(Globals::Instance(), nullptr);
+    PlayerData& record = UserPreferences::Instance()->playerData;
+    record.gymUnlocked = true;
+    record.firstGymUnlock = firstGymUnlock;
+    record.gymMaterials = 10;
+    record.cheapestUpgradeCost = 5;
+    engine::GameObject* canvas = MenuCanvas();
+    gymParent = world.scene.CreateObject("GymSlot", canvas);
+    gym = engine::SimplePanel::AddButton(*gymParent, "Gym", {0.1f, 0.1f}, {0.3f, 0.2f}, "GYM", {});
+    outfits = engine::SimplePanel::AddButton(*canvas, "Outfits", {0.5f, 0.1f}, {0.9f, 0.2f}, "OUTFITS", {});
+    mark = world.scene.CreateObject("Mark", canvas);
+    mark->SetActive(false);
+    backdrop = world.scene.CreateObject("Backdrop", canvas);
+    backdrop->SetActive(false);
+    menu = canvas->AddComponent<MainMenuController>();
+    menu->gymButton = gym;
+    menu->outfitsButton = outfits;
+    menu->gymMark = mark;
+    menu->gymBG = backdrop;
+    menu->OnCreate();
+  }
+  float GymScale() const { return gym->Object().GetTransform().LocalScale().x; }
+
+  engine::GameObject* gymParent = nullptr;
+  engine::Button* gym = nullptr;
+  engine::Button* outfits = nullptr;
+  engine::GameObject* mark = nullptr;
+  engine::GameObject* backdrop = nullptr;
+  MainMenuController* menu = nullptr;
+};
+
+TEST_F(MenuGym, WithTheGymSwitchedOffTheButtonIsGone) {
+  Build(false, true);
+  Frames(2);
+  EXPECT_EQ(world.scene.Find("Gym"), nullptr);
+  EXPECT_TRUE(outfits->interactable);
+  EXPECT_FALSE(backdrop->ActiveSelf());
+}
+
+TEST_F(MenuGym, AFirstUnlockBouncesTheGymButtonUntilTheFirstPower) {
+  Build(true, true);
+  Seconds(0.15f);
+  EXPECT_GT(GymScale(), 1.05f) << "bouncing";
+  EXPECT_FALSE(outfits->interactable);
+  EXPECT_TRUE(backdrop->ActiveSelf());
+  EXPECT_TRUE(mark->ActiveSelf()) << "10 materials buy the cheapest upgrade of 5";
+  menu->FirstPowerUnlocked();
+  Frames(1);
+  EXPECT_FLOAT_EQ(GymScale(), 1.0f);
+  Seconds(0.3f);
+  EXPECT_FLOAT_EQ(GymScale(), 1.0f) << "the bounce is over";
+  EXPECT_FALSE(gym->interactable);
 }
 
 }  // namespace
