@@ -7,9 +7,9 @@ import json
 import pathlib
 
 HERE = pathlib.Path(__file__).resolve().parent
-_spec = importlib.util.spec_from_file_location("menu_panels", HERE / "make-menu-panels.py")
-kit = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(kit)
+_source = importlib.util.spec_from_file_location("menu_panels", HERE / "make-menu-panels.py")
+kit = importlib.util.module_from_spec(_source)
+_source.loader.exec_module(kit)
 
 ROOT = kit.ROOT
 PREFABS = kit.PREFABS
