@@ -2,7 +2,9 @@
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/intro/IntroRegistration.h"
 #include "ui/levels/LevelsRegistration.h"
+#include "ui/menu/MenuRegistration.h"
 #include "ui/modes/ModesRegistration.h"
 #include "ui/options/OptionsRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
@@ -117,6 +119,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterShopComponents(registry);
   RegisterModesComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterMenuComponents(registry);
+  RegisterIntroComponents(registry);
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);
