@@ -5,6 +5,7 @@
 #include "core/GameActions.h"
 #include "core/boot/BackManager.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
@@ -118,6 +119,7 @@ engine::GameObject* UI_AchievementPanelController::Layout() const {
 }
 
 void UI_AchievementPanelController::PopulateLayoutWithElements() {
+  filledFrame_ = engine::Time::FrameCount();
   ShowCurrentCabinet();
   OrderDefinitions();
   SpawnNextBatch();
@@ -211,7 +213,8 @@ void UI_AchievementPanelController::ShowEverythingUnlocked() {
 
 void UI_AchievementPanelController::ScrollViewMoved(engine::Vec2) {
   const engine::ScrollRect* view = scroll.Get();
-  if (currentTabIndex != 0 || !view) return;
+  // The frame that refills the list reports where the old, shorter list ended: no end reached yet.
+  if (currentTabIndex != 0 || !view || engine::Time::FrameCount() == filledFrame_) return;
   if (view->VerticalNormalizedPosition() <= LIST_END &&
       currentSpawnedDefinitionIndex < static_cast<int>(achievementDefinitions.size()))
     SpawnNextBatch();

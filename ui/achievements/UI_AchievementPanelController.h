@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,4 +86,6 @@ class UI_AchievementPanelController : public engine::Component, public IBackActi
   void Animate(bool opening);
   engine::Routine FinishClaim(AchievementDefinition definition, float seconds);
   engine::GameObject* Layout() const;
+
+  std::int64_t filledFrame_ = -1;
 };
