@@ -366,4 +366,76 @@ TEST_F(AchievementScreens, EachCabinetTypeDressesItsViewAndTheWhiteOneBorrowsThe
   }
 }
 
+// Shelves hold four trophies and a plate opens every run of one category, even a category seen before.
+TEST_F(AchievementScreens, TheTrophiesViewPutsAPlateAtEveryChangeOfCategoryAndFourTrophiesAShelf) {
+  const struct {
+    std::vector<std::string> categories;  // in id order
+    std::vector<std::string> layout;      // P a plate, then each shelf's trophy count
+  } cases[] = {
+      {{"A", "A", "A", "A", "A", "A", "A", "A", "A"}, {"P", "4", "4", "1"}},
+      {{"A", "A", "B", "A"}, {"P", "2", "P", "1", "P", "1"}},
+      {{"A", "A", "A", "A", "B"}, {"P", "4", "P", "1"}},
+  };
+  const AchievementsLibrary shipped = manager->achievementsLibrary;
+  for (const auto& c : cases) {
+    AchievementsLibrary library;
+    library.sortingType = SortingType::Ids;
+    for (std::size_t i = 0; i < c.categories.size(); ++i) {
+      AchievementDefinition definition = shipped.achievementsList[i];
+      definition.GPGSId = "id" + std::to_string(i);
+      definition.category = c.categories[i];
+      library.achievementsList.push_back(definition);
+    }
+    manager->achievementsLibrary = library;
+    engine::GameObject* made = engine::Instantiate(TROPHIES);
+    ASSERT_NE(made, nullptr);
+    auto* view = made->GetComponent<TrophiesPanelController>();
+    std::vector<std::string> layout;
+    for (engine::GameObject* child : view->shelfsHolder.Get()->Object().Children()) {
+      const auto* shelf = child->GetComponent<TrophiesShelf>();
+      if (!shelf) {
+        layout.push_back("P");
+        continue;
+      }
+      int shown = 0;
+      for (const auto& button : shelf->buttons) shown += button.Get()->Object().ActiveSelf();
+      layout.push_back(std::to_string(shown));
+    }
+    EXPECT_EQ(layout, c.layout) << c.categories.size() << " trophies";
+    world.scene.DestroyNow(made);
+  }
+  manager->achievementsLibrary = shipped;
+}
+
+// A press on a trophy opens its description: the catalogue's title and text, or the definition's name
+// when the title has no text.
+TEST_F(AchievementScreens, ATrophyPressedDescribesItsAchievement) {
+  AchievementDefinition untitled = Library()[1];
+  untitled.name = "Achievement_WithoutText";
+  untitled.GPGSId = "zz_untitled";  // sorted last
+  manager->achievementsLibrary.achievementsList.push_back(untitled);
+  engine::GameObject* made = engine::Instantiate(TROPHIES);
+  ASSERT_NE(made, nullptr);
+  auto* view = made->GetComponent<TrophiesPanelController>();
+  Frames(70);
+  const LanguageController& language = *LanguageController::Instance();
+  auto trophies = world.scene.FindObjectsOfType<TrophyButton>();
+  ASSERT_FALSE(trophies.empty());
+  TrophyButton* first = trophies.front();
+  for (TrophyButton* trophy : trophies)
+    if (trophy->assignedAchievement.GPGSId < first->assignedAchievement.GPGSId) first = trophy;
+  Tap(first->Object());
+  Frames(30);
+  const AchievementDefinition& described = first->assignedAchievement;
+  EXPECT_TRUE(view->descriptionPanel.Get()->Object().ActiveInHierarchy());
+  EXPECT_EQ(Text(view->titleText), language.GetString(described.TitleSectionName()));
+  EXPECT_EQ(Text(view->descriptionText), language.GetString(described.DescriptionSectionName()));
+  EXPECT_FALSE(Text(view->descriptionText).empty()) << "every achievement says what it asks for";
+  EXPECT_EQ(view->descriptionAchievemrntImage.Get()->sprite, engine::UiSprite::Named(described.lockedSprite));
+  EXPECT_EQ(Text(first->percentText), "0%");
+
+  view->ShowAchivementDesctiption(untitled.GPGSId);
+  EXPECT_EQ(Text(view->titleText), untitled.name);
+}
+
 }  // namespace
