@@ -1,4 +1,5 @@
 #include "ui/UiRegistration.h"
+#include "ui/achievements/AchievementsUiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
@@ -126,4 +127,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterTutorialComponents(registry);
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
+  RegisterAchievementsUiComponents(registry);
 }

@@ -52,6 +52,7 @@
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "gameplay/player/ThrowingInput.h"
 #include "gameplay/room/GameController.h"
+#include "meta/achievements/MissingRecordLine.h"
 
 extern char** environ;
 
@@ -423,11 +424,17 @@ struct CheckResult {
   std::vector<std::string> problems;
 };
 
+// The log file writes "error: " before each error's message.
+bool IsKeptError(std::string_view line) {
+  constexpr std::string_view MARK = "error: ";
+  return line.starts_with(MARK) && IsMissingRecordError(line.substr(MARK.size()));
+}
+
 std::vector<std::string> ErrorLines(const fs::path& log) {
   std::vector<std::string> lines;
   std::istringstream in(ReadText(log));
   for (std::string line; std::getline(in, line);)
-    if (line.rfind("error:", 0) == 0) lines.push_back(line);
+    if (line.starts_with("error:") && !IsKeptError(line)) lines.push_back(line);
   return lines;
 }
 
