@@ -16,6 +16,7 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
+#include "services/houseads/HouseAdsRegistration.h"
 #include "ui/UiRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -34,5 +35,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
+  RegisterHouseAdsComponents(registry);
   RegisterScreenComponents(registry);
 }
