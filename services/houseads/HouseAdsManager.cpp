@@ -22,6 +22,8 @@ void HouseAdsManager::OnCreate() {
           this, &HouseAdsManager::ReceiveWebResponseGetAllPlacements));
   houseAdsHttpManager = engine::Ref<HouseAdsHttpManager>(HouseAdsHttpManager::instance());
   houseAdsShowIdManager = std::make_unique<HouseAdsShowIdManager>();
+  houseAdsCachingSpritesManager =
+      engine::Ref<HouseAdsCachingSpritesManager>(HouseAdsCachingSpritesManager::instance());
 }
 
 void HouseAdsManager::InitializeHouseAdsManager(int newAppId) {
@@ -33,6 +35,13 @@ void HouseAdsManager::InitializeHouseAdsManager(int newAppId) {
   SetPlatformType();
   DebugLogVersion();
   adsCaching.emplace(appId, language);
+  if (!houseAdsCachingSpritesManager)
+    houseAdsCachingSpritesManager =
+        engine::Ref<HouseAdsCachingSpritesManager>(HouseAdsCachingSpritesManager::instance());
+  if (HouseAdsCachingSpritesManager* sprites = houseAdsCachingSpritesManager.Get()) {
+    sprites->Init(appId, language, platformType, http);
+    sprites->GetAllSpritesFromServer();
+  }
 }
 
 void HouseAdsManager::SetPlatformType() {

@@ -6,6 +6,7 @@
 
 #include "core/ClassWide.h"
 #include "services/houseads/AdsCaching.h"
+#include "services/houseads/HouseAdsCachingSpritesManager.h"
 #include "services/houseads/HouseAdsHttpManager.h"
 #include "services/houseads/HouseAdsShowIdManager.h"
 #include "services/houseads/LanguageHelper.h"
@@ -57,6 +58,7 @@ class HouseAdsManager : public engine::Component {
   PlatformType platformType{};
   engine::Ref<HouseAdsHttpManager> houseAdsHttpManager;
   std::unique_ptr<HouseAdsShowIdManager> houseAdsShowIdManager;
+  engine::Ref<HouseAdsCachingSpritesManager> houseAdsCachingSpritesManager;
 };
 
 }  // namespace QuorvelAdsManager

@@ -8,4 +8,5 @@ void RegisterHouseAdsComponents(engine::ComponentRegistry& registry) {
   registry.Register<HttpRequester>("HttpRequester");
   registry.Register<HouseAdsHttpManager>("HouseAdsHttpManager");
   registry.Register<HouseAdsManager>("HouseAdsManager");
+  registry.Register<HouseAdsCachingSpritesManager>("HouseAdsCachingSpritesManager");
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -65,6 +66,29 @@ class HouseAdServer {
       }
       Answer(reply, response);
     });
+    server_.Post("/GetStaticSprites.php",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                   Reply reply;
+                   {
+                     std::lock_guard lock(mutex_);
+                     spritesBodies_.push_back(request.body);
+                     reply = spritesReplies_.size() > 1
+                                 ? Pop(spritesReplies_)
+                                 : (spritesReplies_.empty() ? Reply{404, ""} : spritesReplies_.front());
+                   }
+                   Answer(reply, response);
+                 });
+    // Frame images by name, each with its own answer, since they are fetched side by side.
+    server_.Get(R"(/frames/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
+      Reply reply{404, ""};
+      {
+        std::lock_guard lock(mutex_);
+        const std::string name = request.matches[1];
+        ++frameRequests_[name];
+        if (auto it = frames_.find(name); it != frames_.end()) reply = it->second;
+      }
+      Answer(reply, response);
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -83,6 +107,28 @@ class HouseAdServer {
   void QueueFile(Reply reply) {
     std::lock_guard lock(mutex_);
     fileReplies_.push_back(std::move(reply));
+  }
+  void QueueSprites(Reply reply) {
+    std::lock_guard lock(mutex_);
+    spritesReplies_.push_back(std::move(reply));
+  }
+  void SetFrame(const std::string& name, Reply reply) {
+    std::lock_guard lock(mutex_);
+    frames_[name] = std::move(reply);
+  }
+  std::vector<std::string> SpritesBodies() {
+    std::lock_guard lock(mutex_);
+    return spritesBodies_;
+  }
+  int FrameRequests(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    return frameRequests_[name];
+  }
+  int AllFrameRequests() {
+    std::lock_guard lock(mutex_);
+    int all = 0;
+    for (const auto& [name, count] : frameRequests_) all += count;
+    return all;
   }
   std::vector<std::string> GetAdBodies() {
     std::lock_guard lock(mutex_);
@@ -138,6 +184,10 @@ class HouseAdServer {
   std::mutex mutex_;
   std::deque<Reply> adReplies_;
   std::deque<Reply> fileReplies_;
+  std::deque<Reply> spritesReplies_;
+  std::map<std::string, Reply> frames_;
+  std::map<std::string, int> frameRequests_;
+  std::vector<std::string> spritesBodies_;
   std::vector<std::string> getAdBodies_;
   std::vector<std::string> contentTypes_;
   std::vector<std::string> analyticsBodies_;
