@@ -1,6 +1,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
+#include "ui/houseads/HouseAdsUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/levels/LevelsRegistration.h"
 #include "ui/modes/ModesRegistration.h"
@@ -122,4 +123,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterTutorialComponents(registry);
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
+  RegisterHouseAdsUiComponents(registry);
 }
