@@ -111,11 +111,16 @@ TEST_F(HouseAdsStaticSpritesTest, AListWithABlankOrForeignAddressIsRetriedBefore
   server.QueueSprites({200, SpritesList(std::nullopt, "file:///etc/")});
   server.QueueSprites({200, SpritesList()});
   Start();
-  ASSERT_TRUE(Pump([&] { return server.SpritesBodies().size() == 1 && !SpritesSettled(); }));
+  const auto listWaiting = [&](std::size_t asked) {
+    auto live = Sprites::instance()->LiveJsonRequests();
+    return server.SpritesBodies().size() == asked && live.size() == 1 && live.front()->IsWaiting();
+  };
+  ASSERT_TRUE(Pump([&] { return listWaiting(1); }));
+  EXPECT_EQ(server.AllFrameRequests(), 0);
   Seconds(2.5f);
-  ASSERT_TRUE(Pump([&] { return server.SpritesBodies().size() == 2; }));
+  ASSERT_TRUE(Pump([&] { return listWaiting(2); }));
+  EXPECT_EQ(server.AllFrameRequests(), 0);
   Seconds(7.5f);
-  ASSERT_TRUE(Pump([&] { return server.SpritesBodies().size() == 3; }));
   ASSERT_TRUE(Pump([&] { return SpritesSettled(); }));
   EXPECT_EQ(server.AllFrameRequests(), 6) << "images are asked for only from a whole list";
   for (Type type : Sprites::ALL_TYPES) EXPECT_TRUE(fs::exists(FramePath(type))) << Name(type);

@@ -274,6 +274,21 @@ TEST_F(InterstitialHouseAdTest, APictureTallerThanThePanelIsShrunkToItsHeight) {
   EXPECT_FLOAT_EQ(View()->CalculateScale(), 0.8f);
 }
 
+TEST_F(InterstitialHouseAdTest, APictureSpoiledOnDiskShowsNothingAndCountsNoView) {
+  Start();
+  server.QueueAd({200, Answer(server.Url() + "files/poster.png")});
+  server.QueueFile({200, picture});
+  EXPECT_FALSE(HouseAdsPlacement::CreateAdAtPlacement(Placement::FULL_SCREEN_START));
+  ASSERT_TRUE(Pump([&] { return HouseAdsHttpManager::instance()->LiveRequests().empty(); }));
+  engine::test::WriteText(folder.path / "45" / "en" / "3" / "tmp" / "sprite.png", "PNG? no");
+
+  EXPECT_TRUE(HouseAdsPlacement::CreateAdAtPlacement(Placement::FULL_SCREEN_START));
+  GameSeconds(1.0f);
+  EXPECT_FALSE(View());
+  Pump([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(server.AnalyticsBodies().empty());
+}
+
 TEST_F(InterstitialHouseAdTest, ABannerAtTheStartPlacementAnswersTrueAndShowsNothing) {
   Start();
   EXPECT_TRUE(ShowAd(Answer(server.Url() + "files/banner.png", STORE, 1), picture));
