@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticsServices.h"
 #include "services/analytics/YandexAnalyticsController.h"
 #include "services/consent/UserConsentManager.h"
+#include "services/houseads/HouseAdsManager.h"
 
 namespace Game {
 namespace {
@@ -40,6 +41,10 @@ void ConnectServices() {
   LoadingSceneController::services->initializeAdsAdapter = [] {
     if (engine::Scene* scene = engine::Scene::Current())
       if (auto* adapter = scene->FindObjectOfType<AppLovinAdsController>()) adapter->Initialize();
+  };
+  Globals::services->startHouseAdsClient = [](int applicationId) {
+    if (auto* houseAds = QuorvelAdsManager::HouseAdsManager::instance())
+      houseAds->InitializeHouseAdsManager(applicationId);
   };
   Globals::services->dismissBannerAd = [] {
     if (AdsController* ads = AdsController::Instance()) ads->DissmisBannerAd();

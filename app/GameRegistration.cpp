@@ -17,6 +17,8 @@
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
 #include "services/notifications/NotificationsRegistration.h"
+
+#include "services/houseads/HouseAdsRegistration.h"
 #include "ui/UiRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -36,5 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
   RegisterNotificationsComponents(registry);
+
+  RegisterHouseAdsComponents(registry);
   RegisterScreenComponents(registry);
 }

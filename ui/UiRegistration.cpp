@@ -1,7 +1,9 @@
 #include "ui/UiRegistration.h"
+
 #include "ui/achievements/AchievementsUiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
+#include "ui/houseads/HouseAdsUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/intro/IntroRegistration.h"
 #include "ui/levels/LevelsRegistration.h"
@@ -128,4 +130,6 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
   RegisterAchievementsUiComponents(registry);
+
+  RegisterHouseAdsUiComponents(registry);
 }
