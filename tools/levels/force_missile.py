@@ -67,10 +67,9 @@ MISSILE = [
     # In a cage with one way in through its roof.
     (0, [("launcher", -2.1, F), ("block", 0.6, -1.6, 0.3, 3.4), ("block", 2.2, -0.05, 1.4, 0.3),
          ("enemy", 1.8, F), ("enemy", 2.5, F), ("block", -1.0, 1.6, 3.6, 0.3)]),
-    # A winding way: up the left, across the top, down the right and back in under the ledge.
-    (0, [("launcher", -2.1, F), ("block", -0.6, -0.9, 0.3, 4.8), ("block", 0.9, 2.2, 3.0, 0.3),
-         ("block", 1.2, -1.2, 0.3, 2.0), ("block", 2.05, -0.35, 1.7, 0.3), ("enemy", 2.3, F),
-         ("block", 0.3, 4.4, 0.3, 3.0)]),
+    # A winding way: up the left, over the wall under the bar, down and in beneath the ledge.
+    (0, [("launcher", -2.1, F), ("block", -0.3, -1.05, 0.3, 4.5), ("block", 1.05, 2.2, 2.7, 0.3),
+         ("block", 1.2, -1.2, 0.3, 2.0), ("block", 2.05, -0.35, 1.7, 0.3), ("enemy", 2.3, F)]),
 ]
 
 LEVELS = {"Standard": {5: FORCE}, "Gun": {5: MISSILE}}
