@@ -46,8 +46,8 @@ class ForceMissileLevels : public GameRoomRun {
     GameActions::OnPlayerShoot.Unregister(Observable::Callback<engine::GameObject&>::Of(&Deaths::Shot));
   }
 
-  // Everyone has settled on the ground.
-  void Settle() { world.Frames(45); }
+  // Everyone has settled on the ground: the first aim comes 45 frames into the level, as the solver's.
+  void Settle() { world.Frames(43); }
 
   bool Won() {
     GameModeProgress* progress = GameProgress::Instance()->GetProgress(Controller()->gameData.Mode());
@@ -106,15 +106,14 @@ struct ForceCase {
   const char* level;
   const char* grabbed;  // the body the first aim takes
   bool grabbedDies;     // a standing enemy dies as it is taken
-  // Grab and throw directions, one pair per body; the first grab aims at `grabbed`.
-  std::vector<std::pair<float, float>> pairs;
-  bool wins;  // the pairs win the level
+  float throwDegrees;
+  bool wins;  // the throw wins the level
   const char* picture;
 };
 
 class ForceLevel : public ForceMissileLevels, public ::testing::WithParamInterface<ForceCase> {};
 
-TEST_P(ForceLevel, IsWonByGrabsAndThrows) {
+TEST_P(ForceLevel, GrabsHoldsAndThrowsItsBody) {
   const ForceCase& c = GetParam();
   Play(c.level);
   Settle();
@@ -122,44 +121,38 @@ TEST_P(ForceLevel, IsWonByGrabsAndThrows) {
   ASSERT_TRUE(body);
   auto* force = world.scene.FindObjectOfType<ForceMode::CharacterForce>();
   ASSERT_NE(force, nullptr) << "the level's character is the force character";
-  for (std::size_t i = 0; i < c.pairs.size(); ++i) {
-    TapToward(i == 0 ? DegreesTo(body.Get()->GetTransform().Position().XY()) : c.pairs[i].first);
-    world.Frames(45);
-    ForceMode::ForceInteractor* held = force->Target();
-    ASSERT_NE(held, nullptr) << "the first aim of a pair grabs";
-    const engine::Vec2 hold = force->aimTarget.Get()->GetTransform().Position().XY();
-    if (i == 0) {
-      EXPECT_LT((held->Position() - hold).Length(), 0.5f) << "the body hangs at the hold point";
-      EXPECT_EQ(&held->Object(), body.Get());
-      if (c.grabbedDies) {
-        ASSERT_EQ(Deaths::heard.size(), 1u);
-        EXPECT_EQ(Deaths::heard[0], DeathCause::OtherObject);
-        const auto* ragdoll = held->GetComponent<Ragdoll2D>();
-        EXPECT_TRUE(ragdoll && ragdoll->RagdollEnabled()) << "the enemy is carried as a ragdoll";
-      } else {
-        EXPECT_TRUE(Deaths::heard.empty());
-      }
-      Picture(c.picture);
-    }
-    TapToward(c.pairs[i].second);
-    EXPECT_EQ(force->Target(), nullptr) << "the second aim throws";
-    world.Frames(30);
-    if (i == 0 && body) {
-      EXPECT_GT((body.Get()->GetTransform().Position().XY() - hold).Length(), 1.0f) << "thrown away";
-    }
-    world.Frames(120);
+  TapToward(DegreesTo(body.Get()->GetTransform().Position().XY()));
+  world.Frames(45);
+  ForceMode::ForceInteractor* held = force->Target();
+  ASSERT_NE(held, nullptr) << "the first aim grabs";
+  EXPECT_EQ(&held->Object(), body.Get());
+  const engine::Vec2 hold = force->aimTarget.Get()->GetTransform().Position().XY();
+  EXPECT_LT((held->Position() - hold).Length(), 0.5f) << "the body hangs at the hold point";
+  if (c.grabbedDies) {
+    ASSERT_EQ(Deaths::heard.size(), 1u);
+    EXPECT_EQ(Deaths::heard[0], DeathCause::OtherObject);
+    const auto* ragdoll = held->GetComponent<Ragdoll2D>();
+    EXPECT_TRUE(ragdoll && ragdoll->RagdollEnabled()) << "the enemy is carried as a ragdoll";
+  } else {
+    EXPECT_TRUE(Deaths::heard.empty());
   }
+  Picture(c.picture);
+
+  TapToward(c.throwDegrees);
+  EXPECT_EQ(force->Target(), nullptr) << "the second aim throws";
+  world.Frames(30);
+  ASSERT_TRUE(body);
+  EXPECT_GT((body.Get()->GetTransform().Position().XY() - hold).Length(), 1.0f) << "thrown away";
+  EXPECT_EQ(Deaths::shots, 0) << "grabs and throws spend no ammunition";
   if (!c.wins) return;
   ASSERT_TRUE(FramesUntil([this] { return Controller()->specialPanelVisible; }, 900));
   EXPECT_TRUE(Won());
-  EXPECT_EQ(Deaths::shots, 0) << "grabs and throws spend no ammunition";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, ForceLevel,
-    ::testing::Values(ForceCase{"Standard:5:1", "Crate1", false, {{-40.0f, 43.0f}}, true, "force-grab-crate"},
-                      ForceCase{
-                          "Standard:5:2", "Fenemy1", true, {{70.0f, 10.0f}}, false, "force-grab-enemy"}));
+    ::testing::Values(ForceCase{"Standard:5:1", "Crate1", false, 43.0f, true, "force-grab-crate"},
+                      ForceCase{"Standard:5:2", "Fenemy1", true, 35.0f, false, "force-grab-enemy"}));
 
 TEST_F(ForceMissileLevels, AMissileSetOffByTheStickAndSteeredWins) {
   Play("Gun:5:1");
