@@ -115,7 +115,8 @@ TEST_F(Progress, AcquiredStarsAddTheModes) {
   const auto lastWorld = GameModeDataManager::Instance()->GetGameModeData(GameMode::Gun)->GetLastWorld();
   for (int id = 2; id <= lastWorld->levels.back().absoluteLevelId; ++id)
     progress->SetProgress(GameMode::Gun, id, 1);
-  EXPECT_EQ(progress->AcquiredStarsCount(), 3);  // Gun past its last level counts both worlds
+  // Gun past its last level counts up to its last world's id.
+  EXPECT_EQ(progress->AcquiredStarsCount(), 1 + lastWorld->worldId);
 }
 
 }  // namespace
