@@ -210,16 +210,32 @@ def carousel():
     return {"template": f"Prefabs/UI/{CAROUSEL}", "name": CAROUSEL, "overrides": overrides}
 
 
+# The two big buttons leave the middle of their row to the achievements button.
+BUTTON_SIZE = (340, 200)
+BUTTON_X = 270
+ACHIEVEMENTS_SCALE = 0.58
+
+
 def menu_button(name, pos, icon_children, key, op):
-    face = look("Menu/BigButton", "rounded", "#FFFFFF", (440, 200), 40, width=0.035)
+    face = look("Menu/BigButton", "rounded", "#FFFFFF", BUTTON_SIZE, 40, width=0.035)
     return node(name, [
-        rect(pos, (440, 200)), image(sprite=face, raycast=True),
+        rect(pos, BUTTON_SIZE), image(sprite=face, raycast=True),
         {"type": "Button", "normalColor": BLUE, "pressedColor": "#3357A8", "disabledColor": DISABLED,
          "onClick": [call(MENU, CONTROLLER, op)]},
     ], [
-        node("Icon", [rect((-130, 0), (130, 130))], icon_children),
-        node("Label", [rect((72, 2), (270, 100))] + text("", 48, "#FFFFFF", key=key)),
+        dict(node("Icon", [rect((-92, 0), (130, 130))], icon_children), transform={"scale": [0.85, 0.85, 1]}),
+        node("Label", [rect((70, 2), (196, 100))] + text("", 40, "#FFFFFF", key=key)),
     ])
+
+
+def achievements_button():
+    return {"template": "Prefabs/UI/Achievements/UI_AchievementsButton", "name": "Achievements",
+            "transform": {"scale": [ACHIEVEMENTS_SCALE, ACHIEVEMENTS_SCALE, 1]},
+            "components": [{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [280, 280]}]}
+
+
+def unlock_popup():
+    return {"template": "Prefabs/UI/Achievements/UI_AchievementUnlockedPopUp", "name": "AchievementUnlocked"}
 
 
 def buttons():
@@ -232,8 +248,9 @@ def buttons():
     outfit_icon = [node("Ring", [rect((0, 0), (130, 130)), image(sprite=ring)]),
                    figure("Figure", (0, 65), 112, PLAYER, 1)]
     return node("Buttons", [rect((0, 470), (960, 220), anchor=(0.5, 0)), {"type": "CanvasGroup"}], [
-        menu_button("Modes", (-245, 0), modes_icon, "MainMenu_Modes", "GameModeButtonClicked"),
-        menu_button("Outfits", (245, 0), outfit_icon, "MainMenu_Outfits", "OnSkinsMenuButtonPressed"),
+        menu_button("Modes", (-BUTTON_X, 0), modes_icon, "MainMenu_Modes", "GameModeButtonClicked"),
+        menu_button("Outfits", (BUTTON_X, 0), outfit_icon, "MainMenu_Outfits", "OnSkinsMenuButtonPressed"),
+        achievements_button(),
     ])
 
 
@@ -249,11 +266,12 @@ def main_menu_scene():
         "playButton": f"{MENU}/{CAROUSEL}/Pages/Content/Page_Standard/Card/PlayButton",
         "outfitsButton": f"{MENU}/Buttons/Outfits",
         "coinsForAdsButton": f"{MENU}/TopBar/CoinsForAds",
+        "achievmentsButton": f"{MENU}/Buttons/Achievements",
     }
     root = node(MENU, [{"type": "Canvas", "sortingOrder": 0}, {"type": "CanvasScaler"},
                        {"type": "CanvasScalerMatchToAspectRation"}, controller],
                 [sky(), logo(), carousel(), buttons(), with_money_panel(top_bar())])
-    return {"objects": [root]}
+    return {"objects": [root, unlock_popup()]}
 
 
 # ---------------------------------------------------------------- mode panel

@@ -10,6 +10,7 @@
 #include "engine/platform/KeyValueSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "ui/achievements/UI_AchievementPanelController.h"
 #include "ui/levels/UI_LevelPicker.h"
 #include "ui/menu/GameModePanelButton.h"
 #include "ui/menu/GameModePanelController.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr engine::Vec2 PLAY{540.0f, 1101.0f};
 constexpr engine::Vec2 MODES{295.0f, 1450.0f};
 constexpr engine::Vec2 OUTFITS{785.0f, 1450.0f};
+constexpr engine::Vec2 ACHIEVEMENTS{540.0f, 1450.0f};
 constexpr engine::Vec2 COINS{200.0f, 95.0f};
 constexpr engine::Vec2 GEMS{530.0f, 95.0f};
 constexpr engine::Vec2 OPTIONS{968.0f, 95.0f};
@@ -167,17 +169,31 @@ TEST_F(MenuPanels, TheButtonsFadeOutUnderTheOutfitsPanelAndBackWhenItCloses) {
 
 class NewPlayerButtons : public MenuPanels, public ::testing::WithParamInterface<int> {};
 
-// Until the first Standard level is won the coins-for-advertisement button stays out of the way.
-TEST_P(NewPlayerButtons, TheCoinsForAdsButtonShowsOnlyOnceTheFirstLevelIsBehindThePlayer) {
+// Until the first Standard level is won the achievements and coins-for-advertisement buttons stay out of
+// the way.
+TEST_P(NewPlayerButtons, TheAchievementsAndCoinsForAdsButtonsShowOnlyOnceTheFirstLevelIsBehindThePlayer) {
   const int open = GetParam();
   WriteProgress(GameMode::Standard, open);
   BootToMenu();
   const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
   ASSERT_NE(menu, nullptr);
-  const engine::GameObject* button = menu->coinsForAdsButton.Get();
-  ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->ActiveInHierarchy(), open > 1);
+  for (const engine::GameObject* button : {menu->coinsForAdsButton.Get(), menu->achievmentsButton.Get()}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ActiveInHierarchy(), open > 1) << button->Name();
+  }
   if (open > 1) Picture("menu");
+}
+
+TEST_F(MenuPanels, TheTrophyOpensOneAchievementsPanelAndTheBackKeyClosesIt) {
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  Tap(ACHIEVEMENTS);
+  world.Frames(60);
+  ASSERT_EQ(CountOf<UI_AchievementPanelController>(world.scene), 1u);
+  Back();
+  world.Frames(40);
+  EXPECT_EQ(CountOf<UI_AchievementPanelController>(world.scene), 0u);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, NewPlayerButtons, ::testing::Values(1, 2),

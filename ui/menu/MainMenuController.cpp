@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiScreen.h"
 #include "meta/gym/GymActions.h"
+#include "ui/houseads/HouseAdsPlacement.h"
 #include "ui/menu/ModeLevelStarter.h"
 #include "ui/modes/UI_ScrollElement.h"
 #include "ui/outfits/UI_OutfitsPanel.h"
@@ -47,6 +48,11 @@ void MoveEarlier(engine::GameObject* object, int places) {
 }  // namespace
 
 void MainMenuController::OnCreate() {
+  if (showHomeAd) {
+    QuorvelAdsManager::HouseAdsPlacement::CreateAdAtPlacement(
+        QuorvelAdsManager::Placement::FULL_SCREEN_START);
+    showHomeAd = false;
+  }
   if (openModes) {
     GameModeButtonClicked();
     openModes = false;

@@ -25,6 +25,8 @@ class MainMenuController : public engine::Component {
   static constexpr float BUTTONS_INTERACTABLE_ABOVE = 0.5f;
   static constexpr int FIRST_LEVEL_ID = 1;
 
+  // The maker's full-screen house advertisement is asked for at the first menu of a run only.
+  static inline ClassWide<bool> showHomeAd{true};
   // Opens the mode panel as the menu appears; nothing in this game sets it.
   static inline ClassWide<bool> openModes{false};
 
