@@ -321,7 +321,7 @@ def screen(levels_total):
         {"type": "GymController", "gymRooms": [f"Rooms/Content/{room['name']}" for room in ROOMS],
          "roomsList": "Rooms", "delayBetweenUnlock": 1, "moveAnimationSpeed": 5, "materialCount": 15},
     ], [
-        node("Backdrop", [rect(stretch=True), image(NIGHT, sprite=backdrop, raycast=True)]),
+        node("Backdrop", [rect(stretch=True), image(sprite=backdrop, raycast=True)]),
         node("Header", [rect((0, -150), (1080, 200), anchor=(0.5, 1))], [
             label("Title", (0, 0), (600, 120), 72, WHITE, "GYM"),
             node("Materials", [rect((-330, 0), (300, 96)), image(sprite=pill)],
