@@ -60,6 +60,9 @@ const GymSettings* Powers::Settings() const {
 }
 
 void Powers::OnFirstFrame() {
+  // The panel takes this object down at creation outside Standard levels (and as a duplicate); such a
+  // powers object must not spend the first-unlock flag the first real powers level needs.
+  if (Object().IsDestroying()) return;
   const GymSettings* settings = Settings();
   if (!HasRecord() || !settings) return;
   PlayerData& record = Record();

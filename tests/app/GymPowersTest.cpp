@@ -62,6 +62,42 @@ TEST_F(GymPowers, InAGrenadesLevelThePanelGoesEvenWithTheSwitchOn) {
   EXPECT_EQ(ThePowers(), nullptr);
 }
 
+// The first-unlock flag belongs to the first level that shows the powers; a level of another mode must
+// leave it for that one.
+TEST_F(GymPowers, ALevelOfAnotherModeLeavesTheFirstUnlockFlagForTheFirstPowersLevel) {
+  engine::RunConfig::Set("gym.enabled", "true");
+  for (const char* level : {"Gun:1:1", "Grenades:1:1"}) {
+    SCOPED_TRACE(level);
+    PlayerData record;
+    record.killAllNumberOfUseLevel = 0;
+    record.firstGymUnlock = true;
+    record.firstForceUse = true;
+    WriteRecord(record);
+    Play(level);
+    world.Frames(5);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(ThePowers(), nullptr);
+    EXPECT_TRUE(Record().firstGymUnlock);
+    EXPECT_TRUE(Record().firstForceUse);
+    EXPECT_TRUE(RecordOnDisk().firstGymUnlock);
+    Game::Stop();
+  }
+}
+
+TEST_F(GymPowers, TheFirstStandardLevelWithThePowersClearsTheFirstUnlockFlag) {
+  engine::RunConfig::Set("gym.enabled", "true");
+  PlayerData record;
+  record.killAllNumberOfUseLevel = 0;
+  record.firstGymUnlock = true;
+  record.firstForceUse = true;
+  WriteRecord(record);
+  Play("Standard:1:1");
+  ASSERT_NE(ThePowers(), nullptr);
+  EXPECT_FALSE(Record().firstGymUnlock);
+  EXPECT_FALSE(Record().firstForceUse);
+  EXPECT_FALSE(RecordOnDisk().firstGymUnlock);
+}
+
 TEST_F(GymPowers, TheTeleportGoesToTheOneSpotTappedAndIgnoresATapOnTwoColliders) {
   engine::RunConfig::Set("gym.enabled", "true");
   OwnBothPowers();
