@@ -252,8 +252,11 @@ def room_page(index, room, levels_total):
         node("Steps", [rect((0, 30), (900, SLOT))], slots),
         label("UpgradeText", (0, -120), (900, 200), 40, OUTLINE),
         button("UpgradeButton", (button_x, button_y), (button_w, 150), upgrade_button, [], [
-            label("Cost", (0, 0), (button_w, 150), 56, WHITE, bar=True),
-            node("Mark", [rect((button_w / 2 - 15, 60), (56, 56)), image(sprite=mark)], active=False),
+            # The cost right-aligned against the bar so two digits and the bar sit centred together.
+            node("Cost", [rect((-button_w / 4 - 4, 0), (button_w / 2, 150)), text("", 56, WHITE, align=5)]),
+            node("Bar", [rect((40, 0), (64, 40)), image(sprite=GOLD_BAR_ICON)]),
+            node("Mark", [rect((button_w / 2 - 15, 60), (56, 56)), image(sprite=mark)],
+                 [label("Bang", (0, 2), (56, 56), 36, WHITE, "!")], active=False),
         ]),
     ]
     if room.get("bank"):
@@ -270,7 +273,9 @@ def room_page(index, room, levels_total):
         "lockedPanel": f"{card}/LockedPanel", "lockedTextString": f"COMPLETE {unlock_at} LEVELS",
         "lockedText": f"{card}/LockedPanel/LockedText", "upgradeButton": f"{card}/UpgradeButton",
         "mark": f"{card}/UpgradeButton/Mark", "upgradeImage": f"{card}/Badge",
-        "upgradeButtonScaleBase": 1, "upgradeButtonScaleLater": 1, "upgrades": step_records,
+        # A later scale apart from the base one lets an affordable room show its mark right after it
+        # unlocks, while the unlock's own pulse is already running.
+        "upgradeButtonScaleBase": 1, "upgradeButtonScaleLater": 1.05, "upgrades": step_records,
     }
     card_look = look("RoomCard", "rounded", CARD, CARD_SIZE, 24, width=0.01)
     return node(room["name"], [rect((0, 0), PAGE), room_component], [

@@ -208,6 +208,14 @@ TEST_F(GymScreen, RoomsTheCompletedLevelsEarnedUnlockOneByOneAndAFirstVisitGetsI
   EXPECT_FALSE(saved.gymLevels[1].locked);
   EXPECT_TRUE(saved.gymLevels[2].locked);
   EXPECT_TRUE(Room(BANK_ROOM)->lockedPanel->ActiveSelf());
+  // 15 materials buy either room's first step (10 and 15): both just-unlocked rooms mark it and pulse.
+  for (int i : {TELEPORT_ROOM, 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(Room(i)->mark->ActiveInHierarchy());
+    EXPECT_TRUE(Room(i)->IsPulsing());
+    EXPECT_TRUE(Room(i)->upgradeButton->interactable);
+  }
+  EXPECT_EQ(Room(TELEPORT_ROOM)->upgrades[0].upgradeCostText->text, "10");
   Picture("gym-screen");
 }
 
