@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the gym: its screen (rooms, steps, bank), the gym-unlocked panel, the gold bar, the gym tuning and
+"""Writes the gym: its screen (rooms, steps, bank), the gym-unlocked panel, the powers HUD, the gold bar, the gym tuning and
 the flat looks they draw with. The tuning lists are cut from the rooms' steps, so every level a step can
 reach has its entry; the rooms' unlock counts are kept within the levels the mode catalogues hold.
 Run from anywhere: tools/make-gym.py."""
@@ -363,6 +363,57 @@ def unlocked_panel():
     ])
 
 
+POWER_BUTTON = 180
+
+
+def power_button(kind, caption, glyph, colour, x):
+    """One power's button in its holder: glyph and name, the charges badge, the cooldown under it."""
+    holder = f"PowersPanel/{kind}Holder"
+    path = f"{holder}/{kind}Button"
+    face = look(f"Power{kind}", "rounded", colour, (POWER_BUTTON, POWER_BUTTON), 40, width=0.05)
+    badge = look("PowerUses", "circle", OUTLINE, (64, 64), outline=WHITE, width=0.04)
+    loaded = "TeleportLoaded" if kind == "Teleport" else "KillAllLoaded"
+    op = "TeleportPower" if kind == "Teleport" else "KillAllPower"
+    return node(f"{kind}Holder", [rect((x, 170), (200, 200), anchor=(0.5, 0))], [
+        button(f"{kind}Button", (0, 0), (POWER_BUTTON, POWER_BUTTON), face, [call(".", "Powers", op)], [
+            label("Glyph", (0, 24), (POWER_BUTTON, 100), 72, WHITE, glyph),
+            label("Label", (0, -50), (POWER_BUTTON, 40), 28, WHITE, caption),
+            node("Uses", [rect((-10, -10), (64, 64), anchor=(1, 1)), image(sprite=badge)],
+                 [node("Count", [rect(stretch=True), text("0", 30, WHITE)])]),
+            # Under the button, on the level's dark floor, while no charge is left.
+            node("TimeCounter", [rect((0, -30), (160, 44), anchor=(0.5, 0)), text("0", 36, GOLD_RIM)],
+                 active=False),
+            node("Timer", [{"type": "CountdownTimer", "label": f"{path}/TimeCounter",
+                            "onEnd": [call(".", "Powers", loaded)]}]),
+        ]),
+    ])
+
+
+def powers_panel():
+    """The powers HUD of a Standard level: gold bars so far, and the two power buttons."""
+    pill = look("MaterialsPill", "rounded", OUTLINE, (300, 96), 48, outline=None)
+    return node("Powers", [{"type": "Powers", "raycastMask": 1, "ui_Powers": "PowersPanel", "gymData": SETTINGS,
+                            "teleportFxPrefab": "Prefabs/Effects/TeleportFx", "teleportDelay": 0.5}], [
+        node("PowersPanel", [
+            {"type": "Canvas", "sortingOrder": 11}, {"type": "CanvasScaler"},
+            {"type": "UI_Powers", "materialCount": "PowersPanel/Materials/Count",
+             **{f"{power}PowerButton": f"PowersPanel/{kind}Holder/{kind}Button"
+                for power, kind in (("teleport", "Teleport"), ("killAll", "KillAll"))},
+             **{f"{power}PowerTimer": f"PowersPanel/{kind}Holder/{kind}Button/Timer"
+                for power, kind in (("teleport", "Teleport"), ("killAll", "KillAll"))},
+             **{f"{power}PowerTimeCounter": f"PowersPanel/{kind}Holder/{kind}Button/TimeCounter"
+                for power, kind in (("teleport", "Teleport"), ("killAll", "KillAll"))},
+             **{f"{power}PowerUseCounter": f"PowersPanel/{kind}Holder/{kind}Button/Uses/Count"
+                for power, kind in (("teleport", "Teleport"), ("killAll", "KillAll"))}},
+        ], [
+            node("Materials", [rect((0, -230), (300, 96), anchor=(0.5, 1)), image(sprite=pill)],
+                 [node("Count", [rect(stretch=True), text("0" + BAR_ICON, 48, GOLD, bar=True)])]),
+            power_button("Teleport", "TELEPORT", "↯", BLUE, -130),
+            power_button("KillAll", "KILL-ALL", "✕", RED, 130),
+        ]),
+    ])
+
+
 PLAYER_LAYER = 11  # "Player" in data/Project.json's layer table
 WORLD_LOOKS = ROOT / "data" / "Looks" / "Gym"
 
@@ -397,6 +448,7 @@ def main():
     write(RESOURCES / "Gym" / "GymSettings.json", tuning())
     write(PREFABS / "UI_Gym.json", screen(levels_total))
     write(PREFABS / "UI_GymUnlocked.json", unlocked_panel())
+    write(PREFABS / "UI_Powers.json", powers_panel())
     world_looks, bar = gold_bar()
     write(PREFABS / "GoldBar.json", bar)
     for name, data in world_looks.items():

@@ -160,8 +160,12 @@ TEST_F(GymPowers, KillAllTakesOnlyItsCountOfRandomEnemiesAndAChargeComesBackAfte
   world.Frames(2);
   EXPECT_EQ(LivingStandardEnemies(), living - 1);
   EXPECT_EQ(powers->killAllUseCount, 0);
+  world.Frames(60);
+  EXPECT_TRUE(Panel()->killAllPowerTimeCounter->Object().ActiveSelf());
+  EXPECT_EQ(Panel()->killAllPowerTimeCounter->text, "39");
+  Picture("gym-powers-cooldown");
   // The first cooldown is 40 s; the charge is back once it has run, not before.
-  world.Frames(60 * 39);
+  world.Frames(60 * 38);
   EXPECT_EQ(powers->killAllUseCount, 0);
   world.Frames(60 * 2);
   EXPECT_EQ(powers->killAllUseCount, 1);
