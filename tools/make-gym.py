@@ -242,8 +242,8 @@ def room_page(index, room, levels_total):
                             {"Teleport": "↯", "KillAll": "✕", "Bank": "$"}[room["name"]])]
     upgrade_button = look("UpgradeButton", "rounded", GREEN, (520, 150), 40, width=0.03)
     mark = look("Mark", "circle", RED, (56, 56), width=0.06)
-    lock_panel = look("LockedPanel", "rounded", "#1B1B1FD9", CARD_SIZE, 24, outline=None)
-    padlock = look("Padlock", "rounded", DISABLED, (150, 130), 26, width=0.05)
+    lock_panel = look("LockedPanel", "rounded", "#3A3D46", CARD_SIZE, 24, outline=None)
+    padlock = look("Padlock", "rounded", DISABLED, (200, 170), 30, width=0.05)
     button_y = -380 if not room.get("bank") else -420
     button_x, button_w = (0, 520) if not room.get("bank") else (220, 400)
     card_children = [
@@ -261,11 +261,16 @@ def room_page(index, room, levels_total):
     ]
     if room.get("bank"):
         card_children.insert(4, bank(card))
+    # Opaque, so nothing of the room shows through before it opens; the shackle goes first to sit behind.
     card_children.append(node("LockedPanel", [rect((0, 0), CARD_SIZE), image(sprite=lock_panel, raycast=True)], [
-        node("Padlock", [rect((0, 80), (150, 130)), image(sprite=padlock)],
-             [node("Shackle", [rect((0, 95), (90, 80)),
-                               image(sprite=look("Shackle", "rounded", "#00000000", (90, 80), 40, width=0.12))])]),
-        label("LockedText", (0, -100), (860, 120), 48, WHITE),
+        label("Title", (0, 480), (900, 110), 72, WHITE, room["title"]),
+        node("Shackle", [rect((0, 300), (120, 110)),
+                         image(sprite=look("Shackle", "rounded", "#00000000", (120, 110), 54, outline=DISABLED,
+                                           width=0.16))]),
+        node("Padlock", [rect((0, 200), (200, 170)), image(sprite=padlock)],
+             [node("Keyhole", [rect((0, 8), (36, 60)),
+                               image(sprite=look("Keyhole", "rounded", OUTLINE, (36, 60), 18, outline=None))])]),
+        label("LockedText", (0, -60), (860, 120), 48, WHITE),
     ]))
     room_component = {
         "type": "GymRoom", "levelsToUnlock": unlock_at, "gymData": SETTINGS,
@@ -299,7 +304,7 @@ def bank(card):
     return node("Bank", [rect((0, 0), (0, 0)), generator], [
         node("Bar", [rect((0, -250), (760, 70)), image(sprite=slot)], [
             node("Fill", [rect((0, 0), (760, 70)),
-                          image(sprite=fill, fillMethod=0, fillOrigin=0, fillAmount=0)]),
+                          image(sprite=fill, imageType=1, fillMethod=0, fillOrigin=0, fillAmount=0)]),
             label("Amount", (0, 0), (760, 70), 40, OUTLINE, "0/0"),
         ]),
         button("CollectButton", (-220, -420), (400, 150), collect,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <string>
@@ -93,6 +94,20 @@ class GymScreen : public GameRoomRun {
     part.Object().GetComponent<engine::RectTransform>()->ScreenCorners(corners);
     Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
   }
+  // The share of its own width an image draws (the whole of it unless it is a filled one).
+  static float DrawnWidthShare(const engine::Image& image) {
+    if (image.type != engine::Image::Type::Filled) return 1.0f;
+    const engine::UiRect rect = image.Rect().Rect();
+    const auto polygon = engine::Image::FillPolygon(rect, image.fillMethod, image.fillOrigin,
+                                                    image.fillAmount, image.fillClockwise);
+    if (polygon.empty() || rect.width <= 0.0f) return 0.0f;
+    float left = polygon[0].x, right = polygon[0].x;
+    for (const engine::Vec2 p : polygon) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+    }
+    return (right - left) / rect.width;
+  }
   // The room's tab, and frames until the list stops there.
   void ShowRoom(int index) {
     engine::GameObject* tabs = nullptr;
@@ -153,6 +168,8 @@ TEST_F(GymScreen, CollectingPaysTheContentIntoTheCoinsAndEmptiesTheBank) {
   Settle();
   ShowRoom(BANK_ROOM);
   const int purse = PlayerCurrency::Money();
+  Picture("gym-bank");
+  EXPECT_NEAR(DrawnWidthShare(*Bank()->fillImage), 0.37f, 0.01f) << "37 of 100 fill that much of the bar";
   TapOn(*Bank()->collectButton);
   EXPECT_EQ(PlayerCurrency::Money(), purse + 37);
   EXPECT_EQ(Bank()->moneyText->text, "0/100");
@@ -217,6 +234,8 @@ TEST_F(GymScreen, RoomsTheCompletedLevelsEarnedUnlockOneByOneAndAFirstVisitGetsI
   }
   EXPECT_EQ(Room(TELEPORT_ROOM)->upgrades[0].upgradeCostText->text, "10");
   Picture("gym-screen");
+  ShowRoom(BANK_ROOM);
+  Picture("gym-locked-room");
 }
 
 TEST_F(GymScreen, BuyingAStepSpendsAtOnceSavesTheLevelAfterItsAnimationAndShowsTheNextCost) {
