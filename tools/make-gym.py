@@ -349,20 +349,21 @@ def screen(levels_total):
 
 
 def unlocked_panel():
-    card = look("UnlockedCard", "rounded", CARD, (860, 760), 24, width=0.01)
+    card = look("UnlockedCard", "rounded", CARD, (860, 900), 24, width=0.01)
     go = look("GoButton", "rounded", GREEN, (480, 150), 40, width=0.03)
     shade = look("Shade", "box", "#0000008C", (1080, 1920), outline=None)
     bar = look("GoldBarBig", "rounded", GOLD, (260, 150), 26, width=0.04)
-    return node("UI_GymUnlocked", [{"type": "Canvas", "sortingOrder": 40}, {"type": "CanvasScaler"},
+    # Tall enough to hide the win panel's card behind it. Over the win panel that opens it (80) and the shop it may bring (85).
+    return node("UI_GymUnlocked", [{"type": "Canvas", "sortingOrder": 100}, {"type": "CanvasScaler"},
                                    {"type": "UI_GymUnlocked"}], [
         node("Shade", [rect(stretch=True), image("#0000008C", sprite=shade, raycast=True)]),
-        node("Card", [rect((0, 0), (860, 760)), image(sprite=card)], [
-            label("Title", (0, 260), (800, 110), 72, OUTLINE, "GYM UNLOCKED!"),
-            node("Bar", [rect((0, 60), (260, 150)), image(sprite=bar)],
+        node("Card", [rect((0, 0), (860, 900)), image(sprite=card)], [
+            label("Title", (0, 320), (800, 110), 72, OUTLINE, "GYM UNLOCKED!"),
+            node("Bar", [rect((0, 110), (260, 150)), image(sprite=bar)],
                  [node("Shine", [rect((-50, 30), (90, 26)),
                                  image(sprite=look("BarShine", "rounded", GOLD_RIM, (90, 26), 13, outline=None))])]),
-            label("Body", (0, -110), (780, 130), 36, GREY_TEXT, "Spend gold bars on powers\nand an idle bank."),
-            button("GoButton", (0, -270), (480, 150), go, [call(".", "UI_GymUnlocked", "Go")],
+            label("Body", (0, -90), (780, 130), 36, GREY_TEXT, "Spend gold bars on powers\nand an idle bank."),
+            button("GoButton", (0, -300), (480, 150), go, [call(".", "UI_GymUnlocked", "Go")],
                    [label("Label", (0, 0), (480, 150), 56, WHITE, "GO")]),
         ]),
     ])

@@ -13,6 +13,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -290,6 +291,17 @@ TEST_P(GymWinPanel, TheGymOpensOnTheWinPanelOnlyWithTheSwitchOn) {
   ASSERT_TRUE(FramesUntil([this] { return world.scene.FindObjectOfType<UI_WinPanel>() != nullptr; }, 400));
   world.Frames(5);
   EXPECT_EQ(world.scene.FindObjectOfType<UI_GymUnlocked>() != nullptr, on);
+  if (on) {
+    const auto* gymCanvas =
+        world.scene.FindObjectOfType<UI_GymUnlocked>()->Object().GetComponent<engine::Canvas>();
+    const auto* winCanvas =
+        world.scene.FindObjectOfType<UI_WinPanel>()->Object().GetComponent<engine::Canvas>();
+    ASSERT_TRUE(gymCanvas && winCanvas);
+    EXPECT_GT(gymCanvas->sortingOrder, winCanvas->sortingOrder)
+        << "the gym panel is drawn over the win panel";
+    world.Frames(60);
+    Picture("gym-unlocked");
+  }
   const PlayerData saved = RecordOnDisk();
   EXPECT_EQ(saved.levelsCompleted, 10);
   EXPECT_EQ(saved.gymUnlocked, on);
