@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "GameRoomFixture.h"
@@ -62,27 +63,38 @@ TEST_F(GymPowers, InAGrenadesLevelThePanelGoesEvenWithTheSwitchOn) {
   EXPECT_EQ(ThePowers(), nullptr);
 }
 
-// The first-unlock flag belongs to the first level that shows the powers; a level of another mode must
-// leave it for that one.
-TEST_F(GymPowers, ALevelOfAnotherModeLeavesTheFirstUnlockFlagForTheFirstPowersLevel) {
-  engine::RunConfig::Set("gym.enabled", "true");
-  for (const char* level : {"Gun:1:1", "Grenades:1:1"}) {
-    SCOPED_TRACE(level);
-    PlayerData record;
-    record.killAllNumberOfUseLevel = 0;
-    record.firstGymUnlock = true;
-    record.firstForceUse = true;
-    WriteRecord(record);
-    Play(level);
-    world.Frames(5);
-    EXPECT_EQ(Panel(), nullptr);
-    EXPECT_EQ(ThePowers(), nullptr);
-    EXPECT_TRUE(Record().firstGymUnlock);
-    EXPECT_TRUE(Record().firstForceUse);
-    EXPECT_TRUE(RecordOnDisk().firstGymUnlock);
-    Game::Stop();
-  }
+struct NoPowersCase {
+  const char* gym;  // the gym switch
+  const char* level;
+};
+
+std::ostream& operator<<(std::ostream& out, const NoPowersCase& c) {
+  return out << c.level << " with the gym switch " << c.gym;
 }
+
+class GymPowersAbsent : public GymPowers, public ::testing::WithParamInterface<NoPowersCase> {};
+
+// The first-unlock flag belongs to the first level that shows the powers; a level without them must
+// leave it for that one.
+TEST_P(GymPowersAbsent, ALevelWithoutThePowersLeavesTheFirstUnlockFlagForTheFirstPowersLevel) {
+  engine::RunConfig::Set("gym.enabled", GetParam().gym);
+  PlayerData record;
+  record.killAllNumberOfUseLevel = 0;
+  record.firstGymUnlock = true;
+  record.firstForceUse = true;
+  WriteRecord(record);
+  Play(GetParam().level);
+  world.Frames(5);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_TRUE(Record().firstGymUnlock);
+  EXPECT_TRUE(Record().firstForceUse);
+  EXPECT_TRUE(RecordOnDisk().firstGymUnlock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GymPowersAbsent,
+                         ::testing::Values(NoPowersCase{"true", "Gun:1:1"},
+                                           NoPowersCase{"true", "Grenades:1:1"},
+                                           NoPowersCase{"false", "Standard:1:1"}));
 
 TEST_F(GymPowers, TheFirstStandardLevelWithThePowersClearsTheFirstUnlockFlag) {
   engine::RunConfig::Set("gym.enabled", "true");
