@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the gym: its screen (rooms, steps, bank), the gym-unlocked panel, the powers HUD, the gold bar, the gym tuning and
-the flat looks they draw with. The tuning lists are cut from the rooms' steps, so every level a step can
+"""Writes the gym: its screen (rooms, steps, bank), the gym-unlocked panel, the powers HUD, the gold bar,
+the gym tuning and the flat looks they draw with. The tuning lists are cut from the rooms' steps, so every level a step can
 reach has its entry; the rooms' unlock counts are kept within the levels the mode catalogues hold.
 Run from anywhere: tools/make-gym.py."""
 import json
@@ -353,7 +353,8 @@ def unlocked_panel():
     go = look("GoButton", "rounded", GREEN, (480, 150), 40, width=0.03)
     shade = look("Shade", "box", "#0000008C", (1080, 1920), outline=None)
     bar = look("GoldBarBig", "rounded", GOLD, (260, 150), 26, width=0.04)
-    # Tall enough to hide the win panel's card behind it. Over the win panel that opens it (80) and the shop it may bring (85).
+    # Over the win panel that opens it (80) and the shop it may bring (85); the card is tall enough to hide
+    # the win panel's own card.
     return node("UI_GymUnlocked", [{"type": "Canvas", "sortingOrder": 100}, {"type": "CanvasScaler"},
                                    {"type": "UI_GymUnlocked"}], [
         node("Shade", [rect(stretch=True), image("#0000008C", sprite=shade, raycast=True)]),
