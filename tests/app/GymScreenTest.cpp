@@ -271,6 +271,37 @@ TEST_F(GymScreen, AStepBeyondTheEndOfItsTuningListChangesNothing) {
   EXPECT_EQ(Record().gymMaterials, 100);
 }
 
+struct CheapestCase {
+  const char* what;
+  std::vector<GymLevel> rooms;  // teleport, kill-all, bank
+  int levelsCompleted;          // kill-all opens at 15
+  int cheapest;
+};
+
+class GymCheapestStep : public GymScreen, public ::testing::WithParamInterface<CheapestCase> {};
+
+// Closing the screen stores the cheapest next step over the open rooms for the menu's gym mark.
+TEST_P(GymCheapestStep, ClosingStoresTheCheapestNextStepOfTheOpenRooms) {
+  PlayerData record = WithRooms(GetParam().rooms, 0);
+  record.levelsCompleted = GetParam().levelsCompleted;
+  OpenGym(record);
+  Settle();
+  UI_Gym* screen = world.scene.FindObjectOfType<UI_Gym>();
+  ASSERT_NE(screen, nullptr);
+  screen->Close();
+  world.Frames(2);
+  EXPECT_EQ(world.scene.FindObjectOfType<UI_Gym>(), nullptr);
+  EXPECT_EQ(RecordOnDisk().cheapestUpgradeCost, GetParam().cheapest);
+}
+
+// Step costs: teleport 10 15 20 30 40 55, kill-all 15 20 25 35 45 55 70 85, bank 20 25 30 40 50 60 75.
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, GymCheapestStep,
+    ::testing::Values(
+        CheapestCase{"40, 25 and a finished bank", {{4, false}, {2, false}, {7, false}}, 30, 25},
+        CheapestCase{"a locked room's step does not count", {{4, false}, {2, true}, {7, false}}, 12, 40},
+        CheapestCase{"every room finished", {{6, false}, {8, false}, {7, false}}, 30, 999}));
+
 // A world's last level won with the gym's count of completed levels reached.
 class GymWinPanel : public GymScreen, public ::testing::WithParamInterface<bool> {
  protected:
