@@ -271,6 +271,25 @@ TEST_F(GymScreen, AStepBeyondTheEndOfItsTuningListChangesNothing) {
   EXPECT_EQ(Record().gymMaterials, 100);
 }
 
+class GymStepMark : public GymScreen, public ::testing::WithParamInterface<int> {};
+
+// The teleport room's first step costs 10: the mark, the pulse and the button follow the materials held.
+TEST_P(GymStepMark, AnOpenRoomMarksItsStepExactlyWhenTheMaterialsCoverIt) {
+  const int materials = GetParam();
+  const bool affordable = materials >= 10;
+  OpenGym(WithRooms({{0, false}, {0, true}, {0, true}}, materials));
+  Settle();
+  world.Frames(80);
+  GymRoom* room = Room(TELEPORT_ROOM);
+  EXPECT_EQ(room->mark->ActiveInHierarchy(), affordable);
+  EXPECT_EQ(room->IsPulsing(), affordable);
+  EXPECT_EQ(room->upgradeButton->interactable, affordable);
+  TapOn(*room->upgradeButton);
+  EXPECT_EQ(Record().gymMaterials, affordable ? materials - 10 : materials);
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, GymStepMark, ::testing::Values(9, 10, 11));
+
 struct CheapestCase {
   const char* what;
   std::vector<GymLevel> rooms;  // teleport, kill-all, bank
