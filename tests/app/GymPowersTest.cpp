@@ -2,6 +2,7 @@
 #include <string>
 
 #include "GameRoomFixture.h"
+#include "GymTuning.h"
 #include "engine/physics/Colliders.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/enemies/StandardEnemy.h"
@@ -139,6 +140,24 @@ TEST_F(GymPowers, TheTeleportGoesToTheOneSpotTappedAndIgnoresATapOnTwoColliders)
   EXPECT_NEAR(CharacterAt().x, -1.0f, 0.05f);
   EXPECT_NEAR(CharacterAt().y, 4.5f, 0.3f);
   EXPECT_FALSE(Panel()->teleportPowerButton->interactable) << "no charge left until the cooldown ends";
+}
+
+TEST_F(GymPowers, ACooldownRunsForItsWholeSecondsOnly) {
+  const GymTuning tuning(nlohmann::json{{"teleportCooldowns", nlohmann::json::array({2.9})}});
+  engine::RunConfig::Set("gym.enabled", "true");
+  OwnBothPowers();
+  Play("Standard:1:1");
+  Powers* powers = ThePowers();
+  ASSERT_NE(powers, nullptr);
+  Block({-1.0f, 4.5f});
+  powers->TeleportPower();
+  Tap(Screen({-1.0f, 4.5f}));
+  ASSERT_EQ(powers->teleportUseCount, 0);
+  world.Frames(110);  // 1.9 s after the tap
+  EXPECT_EQ(powers->teleportUseCount, 0);
+  world.Frames(15);
+  EXPECT_EQ(powers->teleportUseCount, 1) << "2.9 s of cooldown run as 2 whole seconds";
+  Game::Stop();
 }
 
 TEST_F(GymPowers, KillAllKillsUpToItsCountAndTheWinFollowsWhenTheyWereTheLast) {

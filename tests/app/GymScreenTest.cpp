@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameRoomFixture.h"
+#include "GymTuning.h"
 #include "core/levels/GameModeDataManager.h"
 #include "core/save/PlayerCurrency.h"
 #include "engine/data/Project.h"
@@ -177,6 +178,20 @@ TEST_F(GymScreen, CollectingPaysTheContentIntoTheCoinsAndEmptiesTheBank) {
   const PlayerData saved = RecordOnDisk();
   EXPECT_EQ(saved.money, purse + 37);
   EXPECT_EQ(saved.bankMoney, 0);
+}
+
+TEST_F(GymScreen, EachAddOfAFractionalAmountDropsTheFraction) {
+  const GymTuning tuning(
+      nlohmann::json{{"moneyPerMinute", nlohmann::json::array({2.5})},
+                     {"timeBetweenMoneyAdd", nlohmann::json::array({0.05})}});  // 2.5 every 3 s
+  OpenGym(WithBank(10, ""));
+  ASSERT_NE(Bank(), nullptr);
+  for (const int expected : {12, 14, 16}) {
+    world.Frames(60 * 3);
+    EXPECT_EQ(Bank()->money, static_cast<float>(expected));
+  }
+  EXPECT_EQ(RecordOnDisk().bankMoney, 16);
+  Game::Stop();
 }
 
 TEST_F(GymScreen, OpeningTheBankSetsItsLevelsAndTheFirstAddComesAfterOnePeriod) {
