@@ -179,6 +179,24 @@ TEST_F(GymPowers, KillAllKillsUpToItsCountAndTheWinFollowsWhenTheyWereTheLast) {
   EXPECT_TRUE(FramesUntil([this] { return Controller()->specialPanelVisible; }, 600)) << "the win follows";
 }
 
+TEST_F(GymPowers, KillAllWithNobodyLeftStandingSpendsNoCharge) {
+  const GymTuning tuning(nlohmann::json{{"killAllNumberOfUses", nlohmann::json::array({2})}});
+  engine::RunConfig::Set("gym.enabled", "true");
+  OwnBothPowers(3);  // four enemies per use
+  Play("Standard:1:1");
+  Powers* powers = ThePowers();
+  ASSERT_NE(powers, nullptr);
+  ASSERT_EQ(powers->killAllUseCount, 2);
+  powers->KillAllPower();
+  world.Frames(2);
+  ASSERT_EQ(LivingStandardEnemies(), 0);
+  EXPECT_EQ(powers->killAllUseCount, 1);
+  powers->KillAllPower();
+  EXPECT_EQ(powers->killAllUseCount, 1);
+  EXPECT_TRUE(Panel()->killAllPowerButton->interactable);
+  Game::Stop();
+}
+
 TEST_F(GymPowers, KillAllTakesOnlyItsCountOfRandomEnemiesAndAChargeComesBackAfterTheCooldown) {
   engine::RunConfig::Set("gym.enabled", "true");
   OwnBothPowers(0);  // one enemy per use
