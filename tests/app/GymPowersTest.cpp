@@ -3,7 +3,10 @@
 
 #include "GameRoomFixture.h"
 #include "GymTuning.h"
+#include "engine/data/Project.h"
+#include "engine/data/Template.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/enemies/StandardEnemy.h"
 #include "gameplay/gym/Powers.h"
@@ -34,6 +37,19 @@ class GymPowers : public GameRoomRun {
     engine::GameObject* block = world.scene.CreateObject("Block");
     block->GetTransform().SetPosition({at.x, at.y, 0.0f});
     block->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 0.6f};
+    world.Frames(1);
+  }
+  // A gold bar set in the level and a body on the player's layer over it.
+  void PickUpBar(engine::Vec2 at) {
+    ASSERT_NE(engine::Instantiate("Prefabs/Gym/GoldBar", nullptr, engine::Vec3{at.x, at.y, 0.0f}), nullptr);
+    world.Frames(2);
+    engine::GameObject* body = world.scene.CreateObject("Picker");
+    body->SetLayer(engine::Project::LayerIndex("Player"));
+    body->GetTransform().SetPosition({at.x, at.y + 0.1f, 0.0f});
+    body->AddComponent<engine::Rigidbody2D>()->gravityScale = 0.0f;
+    body->AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
+    world.Frames(5);
+    world.scene.Destroy(body);
     world.Frames(1);
   }
   int LivingStandardEnemies() const {
@@ -158,6 +174,35 @@ TEST_F(GymPowers, ACooldownRunsForItsWholeSecondsOnly) {
   world.Frames(15);
   EXPECT_EQ(powers->teleportUseCount, 1) << "2.9 s of cooldown run as 2 whole seconds";
   Game::Stop();
+}
+
+TEST_F(GymPowers, BarsPickedUpAreBankedOnlyWhenTheLevelIsWon) {
+  engine::RunConfig::Set("gym.enabled", "true");
+  PlayerData record;
+  record.gymMaterials = 5;
+  WriteRecord(record);
+  Play("Standard:1:1");
+  Powers* powers = ThePowers();
+  ASSERT_NE(powers, nullptr);
+  PickUpBar({2.0f, 7.0f});
+  EXPECT_EQ(powers->materialCount, 1);
+  EXPECT_EQ(Panel()->materialCount->text, "6" + Panel()->materialIcon)
+      << "held and picked up, shown together";
+
+  Controller()->OnRestartLevel();
+  ASSERT_TRUE(FramesUntil([this] { return InLevel(); }));
+  world.Frames(2);
+  ASSERT_EQ(ThePowers(), powers) << "the powers live on across the restart";
+  EXPECT_EQ(powers->materialCount, 0) << "a restart drops the bars of the try";
+  EXPECT_EQ(Record().gymMaterials, 5);
+  EXPECT_EQ(Panel()->materialCount->text, "5" + Panel()->materialIcon);
+
+  PickUpBar({2.0f, 7.0f});
+  for (NPCEntity* npc : world.scene.FindObjectsOfType<NPCEntity>())
+    if (!npc->IsDead()) npc->Kill(npc->GetTransform().Position().XY(), {4.0f, 1.0f});
+  ASSERT_TRUE(FramesUntil([this] { return Controller()->specialPanelVisible; }, 600));
+  EXPECT_EQ(RecordOnDisk().gymMaterials, 6);
+  EXPECT_EQ(powers->materialCount, 0);
 }
 
 TEST_F(GymPowers, KillAllKillsUpToItsCountAndTheWinFollowsWhenTheyWereTheLast) {
