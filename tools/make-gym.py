@@ -96,6 +96,9 @@ def call(target, type_, op, arg=None):
     return j
 
 
+# A skull rather than a cross, which would read as a close button.
+KILL_ALL_GLYPH = "☠"
+
 GOLD_BAR_ICON = look("GoldBarIcon", "rounded", GOLD, (64, 40), 8, width=0.05)
 
 # ---------------------------------------------------------------- rooms and their steps
@@ -239,7 +242,7 @@ def room_page(index, room, levels_total):
     unlock_at = min(room["unlock"], levels_total)
     big = look(f"{room['name']}Badge", "circle", room["colour"], (300, 300), width=0.03)
     badge_children = [label("Glyph", (0, 6), (300, 300), 120, OUTLINE if room.get("bank") else WHITE,
-                            {"Teleport": "↯", "KillAll": "✕", "Bank": "$"}[room["name"]])]
+                            {"Teleport": "↯", "KillAll": KILL_ALL_GLYPH, "Bank": "$"}[room["name"]])]
     upgrade_button = look("UpgradeButton", "rounded", GREEN, (520, 150), 40, width=0.03)
     mark = look("Mark", "circle", RED, (56, 56), width=0.06)
     lock_panel = look("LockedPanel", "rounded", "#3A3D46", CARD_SIZE, 24, outline=None)
@@ -416,7 +419,7 @@ def powers_panel():
             node("Materials", [rect((0, -230), (300, 96), anchor=(0.5, 1)), image(sprite=pill)],
                  [node("Count", [rect(stretch=True), text("0" + BAR_ICON, 48, GOLD, bar=True)])]),
             power_button("Teleport", "TELEPORT", "↯", BLUE, -130),
-            power_button("KillAll", "KILL-ALL", "✕", RED, 130),
+            power_button("KillAll", "KILL-ALL", KILL_ALL_GLYPH, RED, 130),
         ]),
     ])
 
