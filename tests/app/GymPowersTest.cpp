@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -125,6 +126,12 @@ TEST_F(GymPowers, TheFirstStandardLevelWithThePowersClearsTheFirstUnlockFlag) {
   EXPECT_FALSE(Record().firstGymUnlock);
   EXPECT_FALSE(Record().firstForceUse);
   EXPECT_FALSE(RecordOnDisk().firstGymUnlock);
+  // The new power calls for a first use: its button pulses.
+  engine::GameObject& killAll = Panel()->killAllPowerButton->Object();
+  float largest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame, world.Frames(1))
+    largest = std::max(largest, killAll.GetTransform().LocalScale().x);
+  EXPECT_GT(largest, 1.1f);
 }
 
 TEST_F(GymPowers, TheTeleportGoesToTheOneSpotTappedAndIgnoresATapOnTwoColliders) {
