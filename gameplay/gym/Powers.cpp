@@ -6,6 +6,7 @@
 
 #include "core/GameActions.h"
 #include "core/audio/AudioController.h"
+#include "core/save/Globals.h"
 #include "core/save/UserPreferences.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -60,6 +61,10 @@ const GymSettings* Powers::Settings() const {
 }
 
 void Powers::OnFirstFrame() {
+  // Outside Standard levels (or as a duplicate) the panel takes this object down at creation, and with the
+  // gym switch off it removes only itself: either way no power shows, so the first-unlock flag must stay
+  // for the first level that does show them.
+  if (Object().IsDestroying() || !Globals::IsGymAllowed()) return;
   const GymSettings* settings = Settings();
   if (!HasRecord() || !settings) return;
   PlayerData& record = Record();

@@ -1,7 +1,17 @@
 #include "meta/gym/GymRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Text.h"
+#include "meta/gym/GymController.h"
+#include "meta/gym/GymMaterial.h"
+#include "meta/gym/GymMoneyGenerator.h"
+#include "meta/gym/GymRoom.h"
 #include "meta/gym/GymSettings.h"
+#include "meta/gym/UpgradeData.h"
 
 void RegisterGymComponents(engine::ComponentRegistry& registry) {
   registry.Record<GymSettings>("GymSettings")
@@ -19,4 +29,83 @@ void RegisterGymComponents(engine::ComponentRegistry& registry) {
       .Field("bankCapacity", &GymSettings::bankCapacity)
       .Field("timeBetweenMoneyAdd", &GymSettings::timeBetweenMoneyAdd);
   registry.Record<GymSettingsCreator>("GymSettingsCreator").Field("instance", &GymSettingsCreator::instance);
+  registry.Record<UpgradeData>("UpgradeData")
+      .Field("upgradeText", &UpgradeData::upgradeText)
+      .Field("fromText", &UpgradeData::fromText)
+      .Field("toText", &UpgradeData::toText)
+      .Field("upgradeCost", &UpgradeData::upgradeCost)
+      .Field("upgradeCostText", &UpgradeData::upgradeCostText)
+      .Field("lockedImage", &UpgradeData::lockedImage)
+      .Field("unlockedImage", &UpgradeData::unlockedImage)
+      .Field("onUpgrade", &UpgradeData::onUpgrade);
+  registry.Register<GymRoom>("GymRoom")
+      .Field("gymLevel", &GymRoom::gymLevel)
+      .Field("gymIndex", &GymRoom::gymIndex)
+      .Field("levelsToUnlock", &GymRoom::levelsToUnlock)
+      .Field("gymData", &GymRoom::gymData)
+      .Field("unlockUpdateDelay", &GymRoom::unlockUpdateDelay)
+      .Field("upgradeText", &GymRoom::upgradeText)
+      .Field("canUpgradeSprite", &GymRoom::canUpgradeSprite)
+      .Field("lockedPanel", &GymRoom::lockedPanel)
+      .Field("lockedTextString", &GymRoom::lockedTextString)
+      .Field("lockedText", &GymRoom::lockedText)
+      .Field("upgradeButton", &GymRoom::upgradeButton)
+      .Field("mark", &GymRoom::mark)
+      .Field("upgradeImage", &GymRoom::upgradeImage)
+      .Field("appearFx", &GymRoom::appearFx)
+      .Field("upgradeButtonScaleBase", &GymRoom::upgradeButtonScaleBase)
+      .Field("upgradeButtonScaleLater", &GymRoom::upgradeButtonScaleLater)
+      .Field("upgrades", &GymRoom::upgrades)
+      .Field("pointerIcon", &GymRoom::pointerIcon)
+      .Operation("UnlockTeleport", &GymRoom::UnlockTeleport)
+      .Operation("UpgradeTeleportCooldown", &GymRoom::UpgradeTeleportCooldown)
+      .Operation("UpgradeTeleportUseCount", &GymRoom::UpgradeTeleportUseCount)
+      .Operation("UnlockKillAll", &GymRoom::UnlockKillAll)
+      .Operation("UpgradeKillAllCooldown", &GymRoom::UpgradeKillAllCooldown)
+      .Operation("UpgradeKillAllUseCount", &GymRoom::UpgradeKillAllUseCount)
+      .Operation("UpgradeKillAllEnemyCount", &GymRoom::UpgradeKillAllEnemyCount)
+      .Operation("UpgradeBankCapacity", &GymRoom::UpgradeBankCapacity)
+      .Operation("UpgradeBankTimeBetweenMoneyAdd", &GymRoom::UpgradeBankTimeBetweenMoneyAdd)
+      .Operation("UpgradeBankMoneyPerMinute", &GymRoom::UpgradeBankMoneyPerMinute)
+      .Operation("CheckLockedState", &GymRoom::CheckLockedState)
+      .Operation("UpdateLevel", &GymRoom::UpdateLevel)
+      .Operation("UpdateMaterialCount", &GymRoom::UpdateMaterialCount)
+      .Operation("Upgrade", &GymRoom::Upgrade)
+      .Operation("Unlock", &GymRoom::Unlock)
+      .Operation("PlayUpgradeAnimation", &GymRoom::PlayUpgradeAnimation)
+      .Operation("HideUpgradeButton", &GymRoom::HideUpgradeButton);
+  registry.Register<GymController>("GymController")
+      .Field("gymRooms", &GymController::gymRooms)
+      .Field("roomsList", &GymController::roomsList)
+      .Field("delayBetweenUnlock", &GymController::delayBetweenUnlock)
+      .Field("moveAnimationSpeed", &GymController::moveAnimationSpeed)
+      .Field("materialCount", &GymController::materialCount)
+      .Operation("GoToPanel", &GymController::GoToPanel)
+      .Operation("ResetCheapestCost", &GymController::ResetCheapestCost);
+  registry.Register<GymMoneyGenerator>("GymMoneyGenerator")
+      .Field("gymData", &GymMoneyGenerator::gymData)
+      .Field("moneyText", &GymMoneyGenerator::moneyText)
+      .Field("fillImage", &GymMoneyGenerator::fillImage)
+      .Field("collectButton", &GymMoneyGenerator::collectButton)
+      .Field("upgradeButton", &GymMoneyGenerator::upgradeButton)
+      .Field("mark", &GymMoneyGenerator::mark)
+      .Field("upgradeButtonPositionBefore", &GymMoneyGenerator::upgradeButtonPositionBefore)
+      .Field("upgradeButtonPositionAfter", &GymMoneyGenerator::upgradeButtonPositionAfter)
+      .Field("scaleBefore", &GymMoneyGenerator::scaleBefore)
+      .Field("scaleAfter", &GymMoneyGenerator::scaleAfter)
+      .Field("upgradeButtonMoveTime", &GymMoneyGenerator::upgradeButtonMoveTime)
+      .Field("collectButtonScaleUpTime", &GymMoneyGenerator::collectButtonScaleUpTime)
+      .Field("collectButtonScaleUp", &GymMoneyGenerator::collectButtonScaleUp)
+      .Field("onUnlock", &GymMoneyGenerator::onUnlock)
+      .Field("onMoneyTake", &GymMoneyGenerator::onMoneyTake)
+      .Operation("UnlockGenerator", &GymMoneyGenerator::UnlockGenerator)
+      .Operation("TakeMoney", &GymMoneyGenerator::TakeMoney)
+      .Operation("HideUpgradeButton", &GymMoneyGenerator::HideUpgradeButton)
+      .Operation("CenterCollectButton", &GymMoneyGenerator::CenterCollectButton)
+      .Operation("AddMoney", &GymMoneyGenerator::AddMoney)
+      .Operation("SaveDate", &GymMoneyGenerator::SaveDate);
+  registry.Register<GymMaterial>("GymMaterial")
+      .Field("triggerMask", &GymMaterial::triggerMask)
+      .Field("pickUpFX", &GymMaterial::pickUpFX)
+      .Field("canCollect", &GymMaterial::canCollect);
 }

@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "GameRoomFixture.h"
+#include "GymTuning.h"
+#include "engine/data/Project.h"
+#include "engine/data/Template.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/enemies/StandardEnemy.h"
 #include "gameplay/gym/Powers.h"
@@ -34,6 +40,19 @@ class GymPowers : public GameRoomRun {
     block->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 0.6f};
     world.Frames(1);
   }
+  // A gold bar set in the level and a body on the player's layer over it.
+  void PickUpBar(engine::Vec2 at) {
+    ASSERT_NE(engine::Instantiate("Prefabs/Gym/GoldBar", nullptr, engine::Vec3{at.x, at.y, 0.0f}), nullptr);
+    world.Frames(2);
+    engine::GameObject* body = world.scene.CreateObject("Picker");
+    body->SetLayer(engine::Project::LayerIndex("Player"));
+    body->GetTransform().SetPosition({at.x, at.y + 0.1f, 0.0f});
+    body->AddComponent<engine::Rigidbody2D>()->gravityScale = 0.0f;
+    body->AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
+    world.Frames(5);
+    world.scene.Destroy(body);
+    world.Frames(1);
+  }
   int LivingStandardEnemies() const {
     int living = 0;
     for (StandardEnemy* enemy : world.scene.FindObjectsOfType<StandardEnemy>())
@@ -60,6 +79,59 @@ TEST_F(GymPowers, InAGrenadesLevelThePanelGoesEvenWithTheSwitchOn) {
   world.Frames(3);
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_EQ(ThePowers(), nullptr);
+}
+
+struct NoPowersCase {
+  const char* gym;  // the gym switch
+  const char* level;
+};
+
+std::ostream& operator<<(std::ostream& out, const NoPowersCase& c) {
+  return out << c.level << " with the gym switch " << c.gym;
+}
+
+class GymPowersAbsent : public GymPowers, public ::testing::WithParamInterface<NoPowersCase> {};
+
+// The first-unlock flag belongs to the first level that shows the powers; a level without them must
+// leave it for that one.
+TEST_P(GymPowersAbsent, ALevelWithoutThePowersLeavesTheFirstUnlockFlagForTheFirstPowersLevel) {
+  engine::RunConfig::Set("gym.enabled", GetParam().gym);
+  PlayerData record;
+  record.killAllNumberOfUseLevel = 0;
+  record.firstGymUnlock = true;
+  record.firstForceUse = true;
+  WriteRecord(record);
+  Play(GetParam().level);
+  world.Frames(5);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_TRUE(Record().firstGymUnlock);
+  EXPECT_TRUE(Record().firstForceUse);
+  EXPECT_TRUE(RecordOnDisk().firstGymUnlock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GymPowersAbsent,
+                         ::testing::Values(NoPowersCase{"true", "Gun:1:1"},
+                                           NoPowersCase{"true", "Grenades:1:1"},
+                                           NoPowersCase{"false", "Standard:1:1"}));
+
+TEST_F(GymPowers, TheFirstStandardLevelWithThePowersClearsTheFirstUnlockFlag) {
+  engine::RunConfig::Set("gym.enabled", "true");
+  PlayerData record;
+  record.killAllNumberOfUseLevel = 0;
+  record.firstGymUnlock = true;
+  record.firstForceUse = true;
+  WriteRecord(record);
+  Play("Standard:1:1");
+  ASSERT_NE(ThePowers(), nullptr);
+  EXPECT_FALSE(Record().firstGymUnlock);
+  EXPECT_FALSE(Record().firstForceUse);
+  EXPECT_FALSE(RecordOnDisk().firstGymUnlock);
+  // The new power calls for a first use: its button pulses.
+  engine::GameObject& killAll = Panel()->killAllPowerButton->Object();
+  float largest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame, world.Frames(1))
+    largest = std::max(largest, killAll.GetTransform().LocalScale().x);
+  EXPECT_GT(largest, 1.1f);
 }
 
 TEST_F(GymPowers, TheTeleportGoesToTheOneSpotTappedAndIgnoresATapOnTwoColliders) {
@@ -93,6 +165,53 @@ TEST_F(GymPowers, TheTeleportGoesToTheOneSpotTappedAndIgnoresATapOnTwoColliders)
   EXPECT_FALSE(Panel()->teleportPowerButton->interactable) << "no charge left until the cooldown ends";
 }
 
+TEST_F(GymPowers, ACooldownRunsForItsWholeSecondsOnly) {
+  const GymTuning tuning(nlohmann::json{{"teleportCooldowns", nlohmann::json::array({2.9})}});
+  engine::RunConfig::Set("gym.enabled", "true");
+  OwnBothPowers();
+  Play("Standard:1:1");
+  Powers* powers = ThePowers();
+  ASSERT_NE(powers, nullptr);
+  Block({-1.0f, 4.5f});
+  powers->TeleportPower();
+  Tap(Screen({-1.0f, 4.5f}));
+  ASSERT_EQ(powers->teleportUseCount, 0);
+  world.Frames(110);  // 1.9 s after the tap
+  EXPECT_EQ(powers->teleportUseCount, 0);
+  world.Frames(15);
+  EXPECT_EQ(powers->teleportUseCount, 1) << "2.9 s of cooldown run as 2 whole seconds";
+  Game::Stop();
+}
+
+TEST_F(GymPowers, BarsPickedUpAreBankedOnlyWhenTheLevelIsWon) {
+  engine::RunConfig::Set("gym.enabled", "true");
+  PlayerData record;
+  record.gymMaterials = 5;
+  WriteRecord(record);
+  Play("Standard:1:1");
+  Powers* powers = ThePowers();
+  ASSERT_NE(powers, nullptr);
+  PickUpBar({2.0f, 7.0f});
+  EXPECT_EQ(powers->materialCount, 1);
+  EXPECT_EQ(Panel()->materialCount->text, "6" + Panel()->materialIcon)
+      << "held and picked up, shown together";
+
+  Controller()->OnRestartLevel();
+  ASSERT_TRUE(FramesUntil([this] { return InLevel(); }));
+  world.Frames(2);
+  ASSERT_EQ(ThePowers(), powers) << "the powers live on across the restart";
+  EXPECT_EQ(powers->materialCount, 0) << "a restart drops the bars of the try";
+  EXPECT_EQ(Record().gymMaterials, 5);
+  EXPECT_EQ(Panel()->materialCount->text, "5" + Panel()->materialIcon);
+
+  PickUpBar({2.0f, 7.0f});
+  for (NPCEntity* npc : world.scene.FindObjectsOfType<NPCEntity>())
+    if (!npc->IsDead()) npc->Kill(npc->GetTransform().Position().XY(), {4.0f, 1.0f});
+  ASSERT_TRUE(FramesUntil([this] { return Controller()->specialPanelVisible; }, 600));
+  EXPECT_EQ(RecordOnDisk().gymMaterials, 6);
+  EXPECT_EQ(powers->materialCount, 0);
+}
+
 TEST_F(GymPowers, KillAllKillsUpToItsCountAndTheWinFollowsWhenTheyWereTheLast) {
   engine::RunConfig::Set("gym.enabled", "true");
   OwnBothPowers(3);  // four enemies per use
@@ -112,6 +231,24 @@ TEST_F(GymPowers, KillAllKillsUpToItsCountAndTheWinFollowsWhenTheyWereTheLast) {
   EXPECT_TRUE(FramesUntil([this] { return Controller()->specialPanelVisible; }, 600)) << "the win follows";
 }
 
+TEST_F(GymPowers, KillAllWithNobodyLeftStandingSpendsNoCharge) {
+  const GymTuning tuning(nlohmann::json{{"killAllNumberOfUses", nlohmann::json::array({2})}});
+  engine::RunConfig::Set("gym.enabled", "true");
+  OwnBothPowers(3);  // four enemies per use
+  Play("Standard:1:1");
+  Powers* powers = ThePowers();
+  ASSERT_NE(powers, nullptr);
+  ASSERT_EQ(powers->killAllUseCount, 2);
+  powers->KillAllPower();
+  world.Frames(2);
+  ASSERT_EQ(LivingStandardEnemies(), 0);
+  EXPECT_EQ(powers->killAllUseCount, 1);
+  powers->KillAllPower();
+  EXPECT_EQ(powers->killAllUseCount, 1);
+  EXPECT_TRUE(Panel()->killAllPowerButton->interactable);
+  Game::Stop();
+}
+
 TEST_F(GymPowers, KillAllTakesOnlyItsCountOfRandomEnemiesAndAChargeComesBackAfterTheCooldown) {
   engine::RunConfig::Set("gym.enabled", "true");
   OwnBothPowers(0);  // one enemy per use
@@ -124,8 +261,12 @@ TEST_F(GymPowers, KillAllTakesOnlyItsCountOfRandomEnemiesAndAChargeComesBackAfte
   world.Frames(2);
   EXPECT_EQ(LivingStandardEnemies(), living - 1);
   EXPECT_EQ(powers->killAllUseCount, 0);
+  world.Frames(60);
+  EXPECT_TRUE(Panel()->killAllPowerTimeCounter->Object().ActiveSelf());
+  EXPECT_EQ(Panel()->killAllPowerTimeCounter->text, "39");
+  Picture("gym-powers-cooldown");
   // The first cooldown is 40 s; the charge is back once it has run, not before.
-  world.Frames(60 * 39);
+  world.Frames(60 * 38);
   EXPECT_EQ(powers->killAllUseCount, 0);
   world.Frames(60 * 2);
   EXPECT_EQ(powers->killAllUseCount, 1);

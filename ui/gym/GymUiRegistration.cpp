@@ -1,7 +1,10 @@
 #include "ui/gym/GymUiRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Text.h"
 #include "ui/gym/CountdownTimer.h"
+#include "ui/gym/UI_Gym.h"
+#include "ui/gym/UI_GymUnlocked.h"
 #include "ui/gym/UI_Powers.h"
 
 void RegisterGymUiComponents(engine::ComponentRegistry& registry) {
@@ -24,4 +27,9 @@ void RegisterGymUiComponents(engine::ComponentRegistry& registry) {
       .Operation("KillAllUsed", &UI_Powers::KillAllUsed)
       .Operation("KillAllButtonBounce", &UI_Powers::KillAllButtonBounce)
       .Operation("DestroyParent", &UI_Powers::DestroyParent);
+  registry.Register<UI_Gym>("UI_Gym")
+      .Field("materialCount", &UI_Gym::materialCount)
+      .Field("materialIcon", &UI_Gym::materialIcon)
+      .Operation("Close", &UI_Gym::Close);
+  registry.Register<UI_GymUnlocked>("UI_GymUnlocked").Operation("Go", &UI_GymUnlocked::Go);
 }

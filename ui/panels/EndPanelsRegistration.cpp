@@ -86,6 +86,8 @@ void RegisterEndPanelComponents(engine::ComponentRegistry& registry) {
       .Field("DoubleCoinsButton", &UI_WinPanel::DoubleCoinsButton)
       .Field("gameModeIcons", &UI_WinPanel::gameModeIcons)
       .Field("animationTime", &UI_WinPanel::animationTime)
+      .Field("ui_GymUnlocked", &UI_WinPanel::ui_GymUnlocked)
+      .Field("gymData", &UI_WinPanel::gymData)
       .Operation("NextButtonPressed", &UI_WinPanel::NextButtonPressed)
       .Operation("DoubleTheCoins", &UI_WinPanel::DoubleTheCoins)
       .Operation("PlayNextLevel", &UI_WinPanel::PlayNextLevel)

@@ -5,6 +5,7 @@
 #include "core/GameActions.h"
 #include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameProgress.h"
+#include "core/save/Globals.h"
 #include "core/save/PlayerCurrency.h"
 #include "core/save/UserPreferences.h"
 #include "engine/audio/AudioSource.h"
@@ -94,6 +95,21 @@ void UI_WinPanel::OnFirstFrame() {
   GameEndPermissions::RequestRateAppPanel();
   if (AdsController* front = AdsController::Instance()) front->DissmisBannerAd();
   Invoke("CallCallback", CALLBACK_DELAY);
+  if (Globals::IsGymAllowed()) UnlockGym();
+}
+
+// The gym opens once, after enough completed levels, with its panel over the win panel.
+void UI_WinPanel::UnlockGym() {
+  UserPreferences* preferences = UserPreferences::Instance();
+  const GymSettingsCreator* gym = gymData.Get();
+  if (!preferences || !gym) return;
+  PlayerData& record = preferences->playerData;
+  if (record.levelsCompleted < gym->instance.levelsAmountToUnlockGym || record.gymUnlocked) return;
+  record.gymUnlocked = true;
+  record.showGymPanelAtStart = true;
+  preferences->Save();
+  if (const engine::Template* panel = ui_GymUnlocked.Get())
+    engine::Instantiate(GetScene(), *panel, nullptr, nullptr);
 }
 
 void UI_WinPanel::OnDeactivate() {

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "core/levels/GameMode.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/Template.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "meta/gym/GymSettings.h"
 #include "ui/panels/GameModeIcon.h"
 
 namespace engine {
@@ -48,6 +51,8 @@ class UI_WinPanel : public engine::Component {
   int coinsEarned = 0;
   bool watchedAdForDoubleCoins = false;
   bool clickedAdForDoubleCoins = false;
+  engine::AssetRef<engine::Template> ui_GymUnlocked;
+  engine::AssetRef<GymSettingsCreator> gymData;
 
   bool IsAdReady() const;
 
@@ -64,6 +69,7 @@ class UI_WinPanel : public engine::Component {
   void CallCallback();
   void SetModeUnlockingUI(GameMode mode);
   void OnDiscountPanelClosedOnNextLevel();
+  void UnlockGym();
 
   // "{0}%" of a bar value, rounded to the nearest whole percent, halves to even.
   static std::string PercentText(float value);
