@@ -234,6 +234,26 @@ def achievements_button():
             "components": [{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [280, 280]}]}
 
 
+def gym_backdrop():
+    """The highlight behind the gym entry while the player is sent to the gym for the first time."""
+    return dict(node("GymBG", [rect(stretch=True), image("#000000B3", raycast=True)]), active=False)
+
+
+def gym_entry():
+    """The gym button on the street between the player and the enemies; the menu removes it while the gym is
+    switched off."""
+    face = look("Menu/GymButton", "circle", COIN, (150, 150), width=0.05)
+    dot = look("Menu/GymMark", "circle", "#D64545", (54, 54), width=0.05)
+    return node("GymEntry", [rect((0, 230), (150, 150), anchor=(0.5, 0))], [
+        node("GymButton", [rect((0, 0), (150, 150)), image(sprite=face, raycast=True),
+                           {"type": "Button", "onClick": [call(MENU, CONTROLLER, "ShowGymPanel")]}], [
+            label("Label", (0, 2), (150, 80), 44, OUTLINE, value="GYM"),
+            dict(node("GymMark", [rect((56, 56), (54, 54)), image(sprite=dot)],
+                      [label("Sign", (0, 3), (54, 54), 40, "#FFFFFF", value="!")]), active=False),
+        ]),
+    ])
+
+
 def unlock_popup():
     return {"template": "Prefabs/UI/Achievements/UI_AchievementUnlockedPopUp", "name": "AchievementUnlocked"}
 
@@ -267,10 +287,14 @@ def main_menu_scene():
         "outfitsButton": f"{MENU}/Buttons/Outfits",
         "coinsForAdsButton": f"{MENU}/TopBar/CoinsForAds",
         "achievmentsButton": f"{MENU}/Buttons/Achievements",
+        "gymButton": f"{MENU}/GymEntry/GymButton",
+        "gymUI": "Prefabs/Gym/UI_Gym",
+        "gymMark": f"{MENU}/GymEntry/GymButton/GymMark",
+        "gymBG": f"{MENU}/GymBG",
     }
     root = node(MENU, [{"type": "Canvas", "sortingOrder": 0}, {"type": "CanvasScaler"},
                        {"type": "CanvasScalerMatchToAspectRation"}, controller],
-                [sky(), logo(), carousel(), buttons(), with_money_panel(top_bar())])
+                [sky(), logo(), carousel(), buttons(), with_money_panel(top_bar()), gym_backdrop(), gym_entry()])
     return {"objects": [root, unlock_popup()]}
 
 

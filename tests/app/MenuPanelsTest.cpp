@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/achievements/UI_AchievementPanelController.h"
+#include "ui/gym/UI_Gym.h"
 #include "ui/levels/UI_LevelPicker.h"
 #include "ui/menu/GameModePanelButton.h"
 #include "ui/menu/GameModePanelController.h"
@@ -29,6 +30,7 @@ constexpr engine::Vec2 PLAY{540.0f, 1101.0f};
 constexpr engine::Vec2 MODES{295.0f, 1450.0f};
 constexpr engine::Vec2 OUTFITS{785.0f, 1450.0f};
 constexpr engine::Vec2 ACHIEVEMENTS{540.0f, 1450.0f};
+constexpr engine::Vec2 GYM{540.0f, 1690.0f};
 constexpr engine::Vec2 COINS{200.0f, 95.0f};
 constexpr engine::Vec2 GEMS{530.0f, 95.0f};
 constexpr engine::Vec2 OPTIONS{968.0f, 95.0f};
@@ -316,5 +318,42 @@ TEST_F(MenuPanels, WithEveryLevelOpenPlayOpensThePickerWhoseTilesStartTheirLevel
   Tap(SECOND_TILE);
   ExpectLevel(GameMode::Standard, 2);
 }
+
+}  // namespace
+
+namespace {
+
+class GymEntry : public MenuPanels, public ::testing::WithParamInterface<bool> {
+ protected:
+  ~GymEntry() override { engine::RunConfig::Set("gym.enabled", "false"); }
+};
+
+// The gym entry exists only while the gym is switched on, and then opens the gym screen.
+TEST_P(GymEntry, TheGymButtonOpensTheGymOnlyWhileTheGymIsSwitchedOn) {
+  const bool on = GetParam();
+  engine::RunConfig::Set("gym.enabled", on ? "true" : "false");
+  PlayerData returning;
+  returning.gameRuns = 1;
+  returning.gymUnlocked = true;
+  ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
+      "userPreferences.dat",
+      DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
+  engine::LaunchOptions options;
+  options.headless = true;
+  ASSERT_TRUE(Game::Start(world.scene, options));
+  ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
+  world.Frames(30);
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->gymButton.Get() != nullptr, on);
+  if (on) Picture("menu-gym-on");
+  Tap(GYM);
+  world.Frames(40);
+  EXPECT_EQ(CountOf<UI_Gym>(world.scene), on ? 1u : 0u);
+  if (on) Picture("menu-gym-screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, GymEntry, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 }  // namespace
