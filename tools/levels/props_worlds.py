@@ -13,16 +13,19 @@ label being another item's, e.g. "Gate1"):
   ("ticker", delay, interval, calls[, on_awake]) a props time trigger: calls every interval after delay,
                                                 from the start unless on_awake is False
   ("walker", x, y, points, speed[, start, width]) a platform on a guideway of points (relative to x, y),
-                                                going back and forth; start is a share of the path
+                                                going back and forth; start is a share of the path; a
+                                                standing enemy does not ride it (he has no body), boxes do
   ("platform", x, y, distance, deg, speed)      a platform sliding 2 x distance along deg and back
   ("spinner", x, y, torque)                     a platform spinning on a pin
-  ("pillar", x, bottom, width, height, grow)    a pillar that grows by grow x height and back, cycling
+  ("pillar", x, bottom, width, height, grow[, up, down, moving])   a pillar that grows by grow x height
+                                                and back, cycling: up and down s held, moving s between
   ("cannon", x, y, deg, swing, speed)           a swinging cannon barrel (a shape that deflects)
   ("saw", x, y), ("spikes", x, bottom)          hazards that kill an enemy that touches them
   ("laser", x, y[, deg])                        a beam down to the first obstacle
   ("zapped", x, feet)                           an enemy a laser or electric beam kills
-  ("ewall", x0, y0, x1, y1[, guide, speed])     an electric beam between two posts; with guide (points
-                                                relative to the second post) that post travels
+  ("ewall", x0, y0, x1, y1[, guide, speed, off]) an electric beam between two posts; with guide (points
+                                                relative to the second post) that post travels; off: the
+                                                beam starts switched off
   ("sprinkler", x, y, deg[, speed])             a water jet that turns bullets
   ("magnet", x, y, deg[, force])                pulls (force < 0 pushes) shots inside its quarter circle
   ("field", x, bottom, height[, force])         a gravity field pushing up
@@ -128,10 +131,11 @@ def walker(mode, label, args):
     width = rest[1] if len(rest) > 1 else 1.6
     overrides = [{"path": "Guideway", "components": [{"type": "Guideway", "points": points}]}]
     overrides += path_pieces(points)
-    overrides.append({"path": "Walker", "components": [
+    walker_part = {"path": "Walker", "components": [
         {"type": "BoxCollider2D", "size": [width, 0.32]},
         {"type": "SpriteRenderer", "drawMode": 1, "size": [width, 0.32]},
-        {"type": "GuidewayWalker", "speed": speed, "startPosition": start}]})
+        {"type": "GuidewayWalker", "speed": speed, "startPosition": start}]}
+    overrides.append(walker_part)
     return with_overrides(placed(PROPS + "GuidewayPlatform", label, x, y), overrides)
 
 
@@ -149,12 +153,14 @@ def spinner(mode, label, args):
 
 
 def pillar(mode, label, args):
-    x, bottom, width, height, grow = args
+    x, bottom, width, height, grow, *timing = args
     size = [width, height]
+    behaviour = {"type": "PillarBehaviour", "size": grow}
+    if timing:
+        behaviour.update(zip(["activeTime", "inActiveTime", "movingTime"], timing))
     return placed(PROPS + "Pillar", label, x, bottom,
                   components=[{"type": "BoxCollider2D", "size": size, "offset": [0, height / 2]},
-                              {"type": "SpriteRenderer", "size": size},
-                              {"type": "PillarBehaviour", "size": grow}])
+                              {"type": "SpriteRenderer", "size": size}, behaviour])
 
 
 def cannon(mode, label, args):
@@ -188,8 +194,10 @@ def ewall(mode, label, args):
     overrides = [{"path": "Post0", "transform": {"position": [0, 0, 0]}},
                  {"path": "Post1", "transform": {"position": [x1 - x0, y1 - y0, 0]}}]
     entry = placed(PROPS + "ElectricWall", label, x0, y0)
-    if travel:
-        guide, speed = travel
+    guide, speed, off = (list(travel) + [None, 0, False])[:3]
+    if off:
+        overrides.append({"path": "Post0", "components": [{"type": "ElectricWallSegment", "startDisabled": True}]})
+    if guide:
         overrides.append({"path": "Post1", "components": [
             {"type": "GuidewayWalker", "guideway": f"{label}/Guide", "speed": speed}]})
         entry["children"] = [{"name": "Guide", "transform": {"position": [x1 - x0, y1 - y0, 0]},
@@ -269,24 +277,25 @@ KINDS.update({
 LEVELS = {
     "Standard": {
         4: [
-            # Off the trampoline up into the loft.
-            (0, [("player", -2.1, F), ("trampoline", -0.6, F), ("ledge", 1.7, 0.8, 2.4), ("enemy", 2.2, 0.95),
-                 ("glass", 0.3, -1.9, 2.8), ("enemy", 1.5, F)]),
             # Knock him off the hinged plank onto the spikes.
             (0, [("player", -2.1, F), ("plank", 0.9, 0.6), ("enemy", 1.9, 0.75), ("spikes", 1.9, F),
                  ("glass", 0.4, -2.1, 2.4), ("enemy", 2.5, F)]),
-            # He rides the sliding platform under the saw.
-            (0, [("player", -2.1, F), ("platform", 0.8, 0.4, 0.6, 0, 0.6), ("enemy", 0.8, 0.56),
-                 ("saw", 2.3, 0.9), ("glass", 0.6, -2.1, 2.4), ("enemy", 2.0, F)]),
+            # The roof hides them from a throw: the tilted trampoline sends him in under it.
+            (0, [("player", -2.1, F), ("glass", -0.6, -2.6, 1.4), ("trampoline", 0.1, F, -25, 1.2),
+                 ("block", 1.8, -1.0, 2.4, 0.3), ("enemy", 1.5, F), ("enemy", 2.4, F)]),
+            # Through the one on the shelf and down into the saw; the sliding platform guards the sky.
+            (0, [("player", -2.1, F), ("ledge", 0.4, -0.75, 1.0), ("enemy", 0.4, -0.6),
+                 ("platform", 1.2, 1.0, 0.5, 0, 0.5), ("saw", 1.6, -2.7), ("enemy", 2.3, F)]),
             # The pillar rises and falls in front of them: throw while it is down.
-            (0, [("player", -2.1, F), ("pillar", 0.6, F, 0.8, 1.4, 1.6), ("block", 1.8, 1.3, 2.4, 0.3),
+            (0, [("player", -2.1, F), ("pillar", 0.6, F, 0.8, 1.2, 1.5, 2, 4, 2), ("block", 1.8, 1.3, 2.4, 0.3),
                  ("enemy", 1.6, F), ("enemy", 2.4, F)]),
-            # The glue catches a careless throw; the spring rope's weight sits on the way.
+            # The glue catches a careless throw; the spring rope's weight sits on the way to the explosive box.
             (0, [("player", -2.1, F), ("glue", 0.0, 1.8), ("springrope", 0.9, 3.5), ("ledge", 1.9, -0.6, 2.0),
-                 ("enemy", 2.3, -0.45), ("enemy", 1.6, F), ("glass", 0.6, -2.2, 2.2), ("chain", -1.0, 3.5)]),
-            # The spinning bar guards the ledge; the mole pops up by the door.
-            (0, [("player", -2.1, F), ("spinner", 0.4, 0.9, 2), ("ledge", 1.9, 0.2, 2.0), ("enemy", 2.3, 0.35),
-                 ("mole", -0.4, F), ("glass", 0.9, -1.95, 2.7), ("enemy", 2.2, F), ("block", 1.9, 2.6, 2.0, 0.3)]),
+                 ("enemy", 2.3, -0.45), ("barrel", 1.25, -0.45), ("enemy", 1.6, F), ("glass", 0.6, -2.2, 2.2),
+                 ("chain", -1.0, 3.5)]),
+            # Up to the shelf past the spinning bar, before the mole pops up in the way.
+            (0, [("player", -2.1, F), ("spinner", 0.7, 1.0, 2), ("ledge", 1.9, 0.6, 2.0), ("enemy", 2.3, 0.75),
+                 ("mole", 0.2, F), ("block", 1.9, 3.2, 2.0, 0.3)]),
         ],
     },
     "Gun": {
@@ -298,10 +307,11 @@ LEVELS = {
             (1, [("player", -2.1, F), ("glass", -1.5, -0.9, 2.8, 90), ("trampoline", 0.1, F, 15),
                  ("glass", 1.1, 0.1, 3.0), ("ledge", 2.0, -0.6, 1.8), ("enemy", 2.2, -0.45),
                  ("block", 2.0, 2.2, 1.8, 0.3)]),
-            # The walker carries him past the window: time the shot.
-            (1, [("player", -2.1, F), ("glass", 0.4, -1.0, 4.6), ("walker", 1.0, 1.8, [[0, 0], [1.4, 0]], 0.8),
-                 ("enemy", 1.0, 1.95)]),
-            # The magnet bends the bullet round the glass; the laser waits for anyone who falls.
+            # The walker carries the explosive box over their heads: time the shot.
+            (1, [("player", -2.1, F), ("glass", 0.4, -1.0, 4.6), ("walker", 1.0, -0.6, [[0, 0], [1.4, 0]], 0.8),
+                 ("barrel", 1.0, -0.44), ("enemy", 1.6, F), ("enemy", 2.5, F), ("block", 1.2, 3.5, 3.4, 0.3)]),
+            # The magnet bends the bullet round the glass; the laser waits for anyone who falls into it (one
+            # already standing under the beam has not entered it).
             (1, [("player", -2.1, F), ("glass", 0.5, -1.6, 3.4), ("magnet", 1.6, 1.2, 180, -60),
                  ("laser", 2.2, 2.0), ("zapped", 2.2, F), ("enemy", 1.3, F)]),
             # The button lifts the block out of the way; the sprinkler turns bullets that go high.
@@ -319,34 +329,32 @@ LEVELS = {
     },
     "Grenades": {
         4: [
-            # The rope's box shields him: blow it off its rope.
-            (1, [("player", -2.1, F), ("rope", 1.0, 0.5), ("glass", 0.4, -2.2, 2.2), ("enemy", 1.6, F),
+            # The walker carries the explosive box under the roof; the tent bounces the grenade in.
+            (1, [("player", -2.1, F), ("block", 1.2, 1.2, 3.4, 0.3), ("walker", 0.6, -1.2, [[0, 0], [1.6, 0]], 0.7),
+                 ("barrel", 0.6, -1.04), ("enemy", 1.4, F), ("zelt", -0.4, -1.5, 1.4, 20), ("enemy", 2.4, F)]),
+            # The box on the rope shields them: blow it off its rope.
+            (1, [("player", -2.1, F), ("rope", 1.0, 2.4), ("glass", 0.4, -2.2, 2.2), ("enemy", 1.6, F),
                  ("enemy", 2.4, F)]),
             # A gravity field lifts the grenade up to the loft.
             (1, [("player", -2.1, F), ("field", 0.2, F, 4.0), ("ledge", 1.9, 1.6, 2.0), ("enemy", 2.2, 1.75),
                  ("glass", 1.0, -1.6, 3.4), ("enemy", 2.2, F)]),
-            # The walker carries him under the gap; the tent bounces the grenade in.
-            (1, [("player", -2.1, F), ("block", 1.2, 0.8, 3.4, 0.3), ("walker", 0.6, -0.4, [[0, 0], [1.6, 0]], 0.7),
-                 ("enemy", 0.6, -0.24), ("zelt", -0.4, -1.5, 1.4, 20), ("enemy", 2.4, F)]),
-            # A lever brings the block in; the spawned block holds the box over them.
-            (1, [("player", -2.1, F), ("appear", 1.5, 1.6, 2.2), ("lever", -0.6, 2.0,
-                 [("Appear1", "AppearingPhysicalObject", "ToggleAppear")]), ("barrel", 1.5, 1.9),
-                 ("spawn", 1.5, -0.2, 2.2), ("enemy", 1.2, F), ("enemy", 2.3, F), ("glass", 0.3, -1.9, 2.8)]),
-            # The breakable button starts the electric posts; the time trigger works the sprinkler.
+            # The lever takes the shelf from under the explosive box and drops the spawned block on the other.
+            (1, [("player", -2.1, F), ("appear", 1.1, 1.6, 1.4, True), ("barrel", 1.1, 1.85),
+                 ("lever", -0.6, 2.0, [("Appear1", "AppearingPhysicalObject", "ToggleAppear"),
+                                       ("Spawn1", "SpawningBlockBehaviour", "spawnBlock")]),
+                 ("spawn", 2.3, 0.4, 1.0), ("enemy", 1.1, F), ("enemy", 2.4, F), ("glass", 0.3, -1.9, 2.8),
+                 ("block", 1.6, 3.05, 2.4, 0.3)]),
+            # The electric beam rides up and down past them; the breakable button starts the time trigger
+            # that works the sprinkler.
             (1, [("player", -2.1, F), ("ewall", 0.8, -0.9, 2.6, -0.9, [[0, 0], [0, 1.4]], 0.6),
                  ("zapped", 1.8, F), ("enemy", 2.5, F), ("glass", 0.4, -2.0, 2.6),
                  ("bbutton", -1.0, F, [("Ticker1", "PropsTimeTrigger", "StartTriggering")]),
                  ("ticker", 0.5, 1.5, [("Sprinkler1", "Sprinkler", "ToggleSprinkler")], False),
                  ("sprinkler", 2.4, 2.0, 150)]),
             # Three in the pit: the chain of explosive boxes on the moving platform reaches them all.
-            (2, [("player", -2.1, F), ("platform", 1.4, 0.6, 0.5, 0, 0.5), ("barrel", 1.4, 0.76),
+            (2, [("player", -2.1, F), ("platform", 1.4, 1.5, 0.5, 0, 0.5), ("barrel", 1.4, 1.66),
                  ("ledge", 1.9, -0.8, 2.0), ("enemy", 2.4, -0.65), ("enemy", 2.3, F), ("enemy", 1.4, F),
-                 ("glass", 0.6, -2.0, 2.6), ("glass", 0.6, 1.4, 1.4)]),
+                 ("glass", 0.6, -2.0, 2.6), ("glass", 0.6, 2.2, 1.4)]),
         ],
     },
 }
-
-
-# Only the levels the solver has proven (winnable, and random shots within the rules) ship for now.
-_PROVEN = {"Standard": [2], "Gun": [1, 2, 3, 4, 5, 6], "Grenades": [2]}
-LEVELS = {mode: {4: [LEVELS[mode][4][n - 1] for n in levels]} for mode, levels in _PROVEN.items()}
