@@ -30,7 +30,8 @@ label being another item's, e.g. "Gate1"):
   ("magnet", x, y, deg[, force])                pulls (force < 0 pushes) shots inside its quarter circle
   ("field", x, bottom, height[, force])         a gravity field pushing up
   ("trampoline", x, bottom[, deg, size])        a spring trampoline; ("zelt", x, y, width[, deg]) a tent
-  ("glue", x, y), ("plank", x, y[, deg])        a glue pad; a plank hinged at its left end
+  ("glue", x, y), ("plank", x, y[, deg, held]) a glue pad; a plank hinged at its left end, held level by
+                                                its motor when held
   ("chain", x, top), ("rope", x, top)           a chain, a rope hanging a wooden box from the mount
   ("springrope", x, top)                        a springy rope hanging a weight
   ("appear", x, y, w[, solid]), ("spawn", x, y, w), ("despawn", x, y, w)   blocks that change on command
@@ -176,6 +177,15 @@ def simple(template, half=0.0):
     return kind
 
 
+def plank(mode, label, args):
+    x, y, *rest = args
+    entry = placed(PROPS + "HingedPlank", label, x, y, rest[0] if rest else 0)
+    if len(rest) > 1 and rest[1]:
+        # A motor at rest holds the plank level until something heavy enough turns it.
+        entry["components"] = [{"type": "HingeJoint2D", "useMotor": True}]
+    return entry
+
+
 def laser(mode, label, args):
     x, y, *deg = args
     return placed(PROPS + "Laser", label, x, y, *deg)
@@ -268,7 +278,7 @@ KINDS.update({
     "ticker": ticker, "walker": walker, "platform": platform, "spinner": spinner, "pillar": pillar,
     "cannon": cannon, "saw": simple("Saw"), "spikes": simple("Spikes"), "laser": laser, "zapped": zapped,
     "ewall": ewall, "sprinkler": sprinkler, "magnet": magnet, "field": field, "trampoline": trampoline,
-    "zelt": zelt, "glue": simple("GluePad"), "plank": simple("HingedPlank"), "chain": simple("HangingChain"),
+    "zelt": zelt, "glue": simple("GluePad"), "plank": plank, "chain": simple("HangingChain"),
     "rope": simple("HangingRope"), "springrope": simple("SpringRope"), "mole": simple("Mole"),
     "appear": block_kind("AppearingBlock"), "spawn": block_kind("SpawningBlock"),
     "despawn": block_kind("DespawningBlock"),
@@ -278,10 +288,10 @@ LEVELS = {
     "Standard": {
         4: [
             # Knock him off the hinged plank onto the spikes.
-            (0, [("player", -2.1, F), ("plank", 0.9, 0.6), ("enemy", 1.9, 0.75), ("spikes", 1.9, F),
-                 ("glass", 0.4, -2.1, 2.4), ("enemy", 2.5, F)]),
+            (0, [("player", -2.1, F), ("plank", 0.9, 0.6, 0, True), ("enemy", 1.9, 0.75), ("spikes", 1.9, F),
+                 ("glass", 0.4, -2.1, 2.4), ("block", 2.45, -2.9, 0.5, 0.9), ("enemy", 2.45, -2.45)]),
             # The roof hides them from a throw: the tilted trampoline sends him in under it.
-            (0, [("player", -2.1, F), ("glass", -0.6, -2.6, 1.4), ("trampoline", 0.1, F, -25, 1.2),
+            (0, [("player", -2.1, F), ("glass", -0.9, -2.6, 1.4), ("trampoline", 0.2, F + 0.45, -25, 1.2),
                  ("block", 1.8, -1.0, 2.4, 0.3), ("enemy", 1.5, F), ("enemy", 2.4, F)]),
             # Through the one on the shelf and down into the saw; the sliding platform guards the sky.
             (0, [("player", -2.1, F), ("ledge", 0.4, -0.75, 1.0), ("enemy", 0.4, -0.6),
@@ -290,7 +300,7 @@ LEVELS = {
             (0, [("player", -2.1, F), ("pillar", 0.6, F, 0.8, 1.2, 1.5, 2, 4, 2), ("block", 1.8, 1.3, 2.4, 0.3),
                  ("enemy", 1.6, F), ("enemy", 2.4, F)]),
             # The glue catches a careless throw; the spring rope's weight sits on the way to the explosive box.
-            (0, [("player", -2.1, F), ("glue", 0.0, 1.8), ("springrope", 0.9, 3.5), ("ledge", 1.9, -0.6, 2.0),
+            (0, [("player", -2.1, F), ("glue", 0.0, 1.8), ("springrope", 1.15, 3.5), ("ledge", 1.9, -0.6, 2.0),
                  ("enemy", 2.3, -0.45), ("barrel", 1.25, -0.45), ("enemy", 1.6, F), ("glass", 0.6, -2.2, 2.2),
                  ("chain", -1.0, 3.5)]),
             # Up to the shelf past the spinning bar, before the mole pops up in the way.
@@ -330,8 +340,8 @@ LEVELS = {
     "Grenades": {
         4: [
             # The walker carries the explosive box under the roof; the tent bounces the grenade in.
-            (1, [("player", -2.1, F), ("block", 1.2, 1.2, 3.4, 0.3), ("walker", 0.6, -1.2, [[0, 0], [1.6, 0]], 0.7),
-                 ("barrel", 0.6, -1.04), ("enemy", 1.4, F), ("zelt", -0.4, -1.5, 1.4, 20), ("enemy", 2.4, F)]),
+            (1, [("player", -2.1, F), ("block", 1.2, 1.2, 3.4, 0.3), ("walker", 0.6, -0.9, [[0, 0], [1.6, 0]], 0.7),
+                 ("barrel", 0.6, -0.74), ("enemy", 1.4, F), ("zelt", -0.4, -1.5, 1.4, 20), ("enemy", 2.4, F)]),
             # The box on the rope shields them: blow it off its rope.
             (1, [("player", -2.1, F), ("rope", 1.0, 2.4), ("glass", 0.4, -2.2, 2.2), ("enemy", 1.6, F),
                  ("enemy", 2.4, F)]),
