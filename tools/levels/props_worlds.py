@@ -303,9 +303,9 @@ LEVELS = {
             (0, [("player", -2.1, F), ("glue", 0.0, 1.8), ("springrope", 1.15, 3.5), ("ledge", 1.9, -0.6, 2.0),
                  ("enemy", 2.3, -0.45), ("barrel", 1.25, -0.45), ("enemy", 1.6, F), ("glass", 0.6, -2.2, 2.2),
                  ("chain", -1.0, 3.5)]),
-            # Up to the shelf past the spinning bar, before the mole pops up in the way.
-            (0, [("player", -2.1, F), ("spinner", 0.7, 1.0, 2), ("ledge", 1.9, 0.6, 2.0), ("enemy", 2.3, 0.75),
-                 ("mole", 0.2, F), ("block", 1.9, 3.2, 2.0, 0.3)]),
+            # Up to the shelf under the spinning bar, over the mole that pops up in the way.
+            (0, [("player", -2.1, F), ("spinner", 0.3, 1.8, 1), ("ledge", 1.9, 0.6, 2.0), ("enemy", 1.9, 0.75),
+                 ("mole", 0.9, F)]),
         ],
     },
     "Gun": {
