@@ -23,9 +23,8 @@ label being another item's, e.g. "Gate1"):
   ("saw", x, y), ("spikes", x, bottom)          hazards that kill an enemy that touches them
   ("laser", x, y[, deg])                        a beam down to the first obstacle
   ("zapped", x, feet)                           an enemy a laser or electric beam kills
-  ("ewall", x0, y0, x1, y1[, guide, speed, off]) an electric beam between two posts; with guide (points
-                                                relative to the second post) that post travels; off: the
-                                                beam starts switched off
+  ("ewall", x0, y0, x1, y1[, guide, speed])     an electric beam between two posts; with guide (points
+                                                relative to the second post) that post travels
   ("sprinkler", x, y, deg[, speed])             a water jet that turns bullets
   ("magnet", x, y, deg[, force])                pulls (force < 0 pushes) shots inside its quarter circle
   ("field", x, bottom, height[, force])         a gravity field pushing up
@@ -204,10 +203,8 @@ def ewall(mode, label, args):
     overrides = [{"path": "Post0", "transform": {"position": [0, 0, 0]}},
                  {"path": "Post1", "transform": {"position": [x1 - x0, y1 - y0, 0]}}]
     entry = placed(PROPS + "ElectricWall", label, x0, y0)
-    guide, speed, off = (list(travel) + [None, 0, False])[:3]
-    if off:
-        overrides.append({"path": "Post0", "components": [{"type": "ElectricWallSegment", "startDisabled": True}]})
-    if guide:
+    if travel:
+        guide, speed = travel
         overrides.append({"path": "Post1", "components": [
             {"type": "GuidewayWalker", "guideway": f"{label}/Guide", "speed": speed}]})
         entry["children"] = [{"name": "Guide", "transform": {"position": [x1 - x0, y1 - y0, 0]},
