@@ -20,6 +20,13 @@ JINGLES = {
     "Fail": [(220.0, 0.12), (174.61, 0.2)],
     "Coins": [(1318.5, 0.06), (1760.0, 0.12)],
     "SkinUnlock": [(659.25, 0.08), (880.0, 0.08), (1174.66, 0.08), (1567.98, 0.22)],
+    # The trampoline's spring: a quick rise.
+    "Trampoline": [(196.0, 0.04), (293.66, 0.04), (392.0, 0.1)],
+}
+
+# Loops: a whole number of periods and no fade, so the loop point does not click. name: (Hz, seconds)
+LOOPS = {
+    "LaserHum": (110.0, 1.0),
 }
 
 
@@ -34,8 +41,17 @@ def note(freq, seconds):
         yield 0.35 * v * attack * release
 
 
-def write(name, notes):
-    samples = [s for f, d in notes for s in note(f, d)]
+def hum(freq, seconds):
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        # A buzz with odd harmonics, kept quiet: it plays as long as the beam is on.
+        v = math.sin(2 * math.pi * freq * t) + 0.4 * math.sin(6 * math.pi * freq * t) + 0.2 * math.sin(10 * math.pi * freq * t)
+        yield 0.12 * v
+
+
+def write(name, notes=None, samples=None):
+    if samples is None:
+        samples = [s for f, d in notes for s in note(f, d)]
     with wave.open(os.path.join(OUT, name + ".wav"), "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
@@ -46,3 +62,5 @@ def write(name, notes):
 if __name__ == "__main__":
     for jingle, notes in JINGLES.items():
         write(jingle, notes)
+    for loop, (freq, seconds) in LOOPS.items():
+        write(loop, samples=list(hum(freq, seconds)))

@@ -7,9 +7,13 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/props/ElectricWall.h"
+#include "gameplay/props/GuidewayWalker.h"
 
 void ElectricWallSegment::OnCreate() {
   wall = Object().GetComponentInParent<ElectricWall>();
+  // A post riding a walker re-lays its beams once it has moved.
+  if (auto* walker = Object().GetComponent<GuidewayWalker>())
+    walker->WalkerMoved.Connect(this, [this] { WalkerMoved(); });
 }
 
 void ElectricWallSegment::OnFirstFrame() {

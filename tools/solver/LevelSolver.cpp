@@ -250,7 +250,9 @@ struct Heard {
   static inline int shots = 0;
   static inline int deaths = 0;
   static inline bool unfinished = false;
+  static inline int switches = 0;
   static void Shot(engine::GameObject&) { ++shots; }
+  static void Switch() { ++switches; }
   static void Death(DeathCause) { ++deaths; }
   static void Unfinished() { unfinished = true; }
 };
@@ -259,6 +261,7 @@ struct AttemptResult {
   bool won = false;
   int kills = 0;
   int fired = 0;
+  int switches = 0;  // levers and buttons the shots set off
   std::vector<Event> events;
   int endFrame = 0;  // from the level's start
 };
@@ -285,6 +288,8 @@ class GameSession {
     GameActions::OnPlayerShoot.Register(Observable::Callback<engine::GameObject&>::Of(&Heard::Shot));
     GameActions::OnEnemyDeath.Register(Observable::Callback<DeathCause>::Of(&Heard::Death));
     GameActions::OnLevelUnfinished.Add(Observable::Callback<>::Of(&Heard::Unfinished));
+    GameActions::OnLeverSwitched.Add(Observable::Callback<>::Of(&Heard::Switch));
+    GameActions::OnButtonPropPressed.Add(Observable::Callback<>::Of(&Heard::Switch));
     if (!Game::Start(*scene_, options)) return false;
     if (!FramesUntil([this] { return InLevel(); }, BOOT_FRAMES_MAX)) return false;
     levelStartFrame_ = frame_;
@@ -310,7 +315,7 @@ class GameSession {
   AttemptResult Attempt(const std::vector<Shot>& shots) {
     AttemptResult result;
     if (!RestartFresh()) return result;
-    Heard::shots = Heard::deaths = 0;
+    Heard::shots = Heard::deaths = Heard::switches = 0;
     Heard::unfinished = false;
     while (frame_ - levelStartFrame_ < SETTLE_FRAMES) Frames(1);
     for (std::size_t i = 0; i < shots.size() && !Decided(); ++i) {
@@ -322,6 +327,7 @@ class GameSession {
     result.won = Won();
     result.kills = Heard::deaths;
     result.fired = Heard::shots;
+    result.switches = Heard::switches;
     result.endFrame = frame_ - levelStartFrame_;
     return result;
   }
@@ -631,7 +637,7 @@ class Solver {
     for (int depth = 2; depth <= level_.bullets && !HasWin(); ++depth) {
       std::vector<Candidate> next;
       for (const Candidate& prefix : prefixes) {
-        if (prefix.result.kills == 0) continue;
+        if (!Promising(prefix.result)) continue;
         for (const Shot& s : Grid(gun_ ? 60 : 24, gun_ ? 1 : 3)) {
           std::vector<Shot> shots = prefix.shots;
           shots.push_back(s);
@@ -676,9 +682,15 @@ class Solver {
       }
     return near;
   }
+  // A shot that opens the way (a lever, a button) is worth following even when it killed no one.
+  static bool Promising(const AttemptResult& r) { return r.kills > 0 || r.switches > 0; }
+  static bool Better(const AttemptResult& a, const AttemptResult& b) {
+    if (a.kills != b.kills) return a.kills > b.kills;
+    return a.switches > b.switches;
+  }
   static std::vector<Candidate> Best(std::vector<Candidate> all, int n) {
     std::stable_sort(all.begin(), all.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.result.kills > b.result.kills; });
+                     [](const Candidate& a, const Candidate& b) { return Better(a.result, b.result); });
     if (static_cast<int>(all.size()) > n) all.resize(n);
     return all;
   }
