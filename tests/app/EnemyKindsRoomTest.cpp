@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -10,7 +11,9 @@
 #include "engine/ui/UiScreen.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/HealthPack.h"
+#include "gameplay/enemies/HostageBubble.h"
 #include "gameplay/enemies/HostageController.h"
+#include "gameplay/enemies/MedicEnemy.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/GrenadeBehaviour.h"
@@ -95,24 +98,56 @@ class EnemyKindsRoom : public GameRoomRun {
   bool PackInFlight() const { return world.scene.FindObjectOfType<HealthPack>() != nullptr; }
 };
 
-TEST_F(EnemyKindsRoom, TheLevelIsWonOnlyOnceTheLastHealthPackIsGone) {
-  Play("Gun:1:1");
-  engine::GameObject* medic = engine::Instantiate("Prefabs/Enemies/EnemyMedic", nullptr, {3.0f, 4.0f, 0});
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::replace(name.begin(), name.end(), ':', '_');
+  return name;
+}
+
+class MedicLevelRoom : public EnemyKindsRoom, public ::testing::WithParamInterface<std::string> {};
+
+// Every enemy falls in the same frame, so the medic has a queue of bodies and throws one pack after
+// another: the level is won only after the last of them, never while one flies or between two.
+TEST_P(MedicLevelRoom, TheWinWaitsForTheMedicsLastPack) {
+  Play(GetParam());
   world.Frames(2);
+  const std::size_t medics = world.scene.FindObjectsOfType<MedicEnemy>().size();
+  ASSERT_GT(medics, 0u);
+  const int level = Controller()->CurrentLevelID();
+  std::size_t fallen = 0;
   for (NPCEntity* npc : Living())
-    if (&npc->Object() != medic) Kill(*npc);
-  ASSERT_TRUE(FramesUntil([this] { return PackInFlight(); }, 120)) << "the medic throws at the fallen";
-  Kill(*medic->GetComponent<NPCEntity>());
-  bool wonWithPackInFlight = false;
+    if (npc->Object().GetComponent<EnemyController>()) {
+      // Where they stand: no body is thrown at a hostage or the judge.
+      npc->Kill(npc->GetTransform().Position().XY(), {0.0f, 0.0f});
+      ++fallen;
+    }
+
+  std::vector<engine::ObjectRef> packs;
+  bool packWhenWon = false;
   const bool won = FramesUntil(
       [&] {
-        if (Controller()->specialPanelVisible && PackInFlight()) wonWithPackInFlight = true;
+        for (HealthPack* pack : world.scene.FindObjectsOfType<HealthPack>()) {
+          const engine::ObjectRef ref(&pack->Object());
+          if (std::find(packs.begin(), packs.end(), ref) == packs.end()) packs.push_back(ref);
+        }
+        if (Controller()->specialPanelVisible) packWhenWon = PackInFlight();
         return Controller()->specialPanelVisible;
       },
-      900);
-  EXPECT_TRUE(won) << "the win comes once the packs have landed";
-  EXPECT_FALSE(wonWithPackInFlight);
+      1200);
+  ASSERT_TRUE(won) << "the level is won once the packs have landed";
+  EXPECT_FALSE(packWhenWon) << "won with a pack in the air";
+  EXPECT_EQ(packs.size(), fallen * medics) << "won before every fallen body had its pack";
+  EXPECT_TRUE(FramesUntil(
+      [&] {
+        return world.scene.FindObjectOfType<UI_WinPanel>() ||
+               (InLevel() && Controller()->CurrentLevelID() != level);
+      },
+      300))
+      << "a win: the world's win panel or the next level";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MedicLevelRoom,
+                         ::testing::ValuesIn(LevelsPlacing("Prefabs/Enemies/EnemyMedic")), TestName);
 
 TEST_F(EnemyKindsRoom, ABulletIntoAHostageLosesTheLevelWithTheHostagePanel) {
   Play("Gun:1:1");
@@ -196,11 +231,7 @@ TEST_P(HostageTutorialRoom, TheTutorialHoldsPlayUntilOk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HostageTutorialRoom, ::testing::ValuesIn(HostageTutorialLevels()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), ':', '_');
-                           return name;
-                         });
+                         TestName);
 
 // In the Gun level that teaches hostages, a bullet aimed straight at the hostage loses it.
 TEST_F(EnemyKindsRoom, AShotAtTheTaughtHostageLosesWithTheHostagePanel) {
@@ -223,6 +254,48 @@ TEST_F(EnemyKindsRoom, AShotAtTheTaughtHostageLosesWithTheHostagePanel) {
   EXPECT_EQ(world.scene.FindObjectOfType<UI_WinPanel>(), nullptr);
   EXPECT_EQ(LivingEnemies(), enemies) << "the bullet ends in the hostage";
   Picture("hostage-shot-in-level");
+}
+
+// The hostage is shot while its plea shows: the body tumbles, the bubble stays where it was, upright, the
+// only one, and still shrinks away on time.
+TEST_F(EnemyKindsRoom, TheBubbleOfAShotHostageStaysUprightAndShrinksAway) {
+  const std::vector<std::string> taught = HostageTutorialLevels();
+  const auto gun =
+      std::find_if(taught.begin(), taught.end(), [](const std::string& p) { return Mode(p) == "Gun"; });
+  ASSERT_NE(gun, taught.end());
+  Play(*gun);
+  const engine::ObjectRef panel(&world.scene.FindObjectOfType<TutorialController>()->Object());
+  world.scene.FindObjectOfType<TutorialController>()->OnOkButtonPressed();
+  ASSERT_TRUE(FramesUntil([&] { return !panel; }, 60));
+  HostageBubble* bubble = world.scene.FindObjectOfType<HostageBubble>(true);
+  ASSERT_NE(bubble, nullptr);
+  engine::Transform& plea = bubble->SpeechBubble.Get()->GetTransform();
+  ASSERT_TRUE(FramesUntil([&] { return plea.LocalScale().x >= 1.0f; }, 90)) << "the bubble pops in";
+  // The bubble's own turn is its animation; what the body does must not reach it.
+  engine::Transform& holder = bubble->GetTransform();
+  const engine::Vec3 shown = holder.Position();
+
+  HostageController* hostage = world.scene.FindObjectOfType<HostageController>();
+  const engine::ObjectRef body(&hostage->Object());
+  Tap(Screen(hostage->GetTransform().Position().XY() + engine::Vec2{0.0f, 0.5f}));
+  ASSERT_TRUE(FramesUntil([&] { return hostage->Object().GetComponent<NPCEntity>()->IsDead(); }, 60));
+  float bodyTurn = 0.0f;
+  float worstTurn = 0.0f;
+  float worstDrift = 0.0f;
+  const bool shrunk = FramesUntil(
+      [&] {
+        EXPECT_EQ(world.scene.FindObjectsOfType<HostageBubble>(true).size(), 1u) << "one bubble";
+        bodyTurn = std::max(bodyTurn, std::fabs(body.Get()->GetTransform().EulerAngles().z));
+        worstTurn = std::max(worstTurn, std::fabs(std::remainder(holder.EulerAngles().z, 360.0f)));
+        worstDrift = std::max(worstDrift, (holder.Position() - shown).Length());
+        return plea.LossyScale().x == 0.0f;
+      },
+      150);
+  EXPECT_GT(bodyTurn, 20.0f) << "the shot body tumbles";
+  EXPECT_LT(worstTurn, 1.0f) << "the plea stays upright";
+  EXPECT_LT(worstDrift, 0.01f) << "the plea stays where it was, above the hostage's place";
+  EXPECT_TRUE(shrunk) << "the plea shrinks away";
+  Picture("hostage-bubble-after-shot");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
-#include "gameplay/enemies/HealthPack.h"
+#include "gameplay/enemies/MedicEnemy.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/DirectionInput.h"
 #include "gameplay/player/GrenadeBehaviour.h"
@@ -404,7 +404,7 @@ class GameSession {
     for (int i = 0; i < SHOT_FRAMES_MAX && !Decided(); ++i) {
       Frames(1);
       const bool alive = BulletBehaviour::BULLETS_EXISTS > 0 || GrenadeBehaviour::GRENADES_EXISTS > 0 ||
-                         HealthPackInFlight();
+                         MedicEnemy::AnyAtWork(*scene_);
       quiet = (alive || Heard::deaths != deaths) ? 0 : quiet + 1;
       deaths = Heard::deaths;
       if (quiet >= QUIET_FRAMES) break;
@@ -432,8 +432,6 @@ class GameSession {
     return {(output.x - static_cast<float>(x)) * CANVAS_W / static_cast<float>(w),
             (output.y - static_cast<float>(y)) * CANVAS_H / static_cast<float>(h)};
   }
-  // The medic's packs still fly to the fallen: the win waits for the last to land.
-  bool HealthPackInFlight() const { return scene_->FindObjectOfType<HealthPack>() != nullptr; }
 
   engine::EngineContext context_;
   std::unique_ptr<engine::Window> window_;
