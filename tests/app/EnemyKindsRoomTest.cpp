@@ -128,7 +128,9 @@ TEST_P(MedicLevelRoom, TheWinWaitsForTheMedicsLastPack) {
       [&] {
         for (HealthPack* pack : world.scene.FindObjectsOfType<HealthPack>()) {
           const engine::ObjectRef ref(&pack->Object());
-          if (std::find(packs.begin(), packs.end(), ref) == packs.end()) packs.push_back(ref);
+          if (std::find(packs.begin(), packs.end(), ref) != packs.end()) continue;
+          packs.push_back(ref);
+          if (packs.size() == 2) Picture("medic-pack-" + TestName({GetParam(), 0}));
         }
         if (Controller()->specialPanelVisible) packWhenWon = PackInFlight();
         return Controller()->specialPanelVisible;

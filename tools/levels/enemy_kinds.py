@@ -45,33 +45,34 @@ LEVELS = {
         3: [
             # A runner paces the floor: catch him on the way.
             (0, [("player", -2.1, F), ("runner", 0.0, F, 2.4), ("glass", -0.9, -2.5, 1.6)]),
-            # A runner on a ledge, a guard under it behind glass.
-            (0, [("player", -2.1, F), ("ledge", 1.6, 0.6, 2.4), ("runner", 0.6, 0.75, 1.8), ("enemy", 2.3, F),
-                 ("glass", 0.6, -2.3, 2.0)]),
+            # A runner on a ledge, a guard beyond it behind glass: land on the ledge, then drop on the guard.
+            (0, [("player", -2.1, F), ("ledge", 0.9, 0.4, 1.8), ("runner", 0.2, 0.55, 1.4), ("enemy", 2.3, F),
+                 ("glass", 1.6, -2.5, 1.6)]),
             # The medic throws a health pack at every fallen man: the level is won once the packs have landed.
             (0, [("player", -2.1, F), ("medic", 1.2, F), ("enemy", 2.4, F), ("glass", 0.2, -2.5, 1.6)]),
-            # The judge stands between the player and the runner: fly over him.
-            (0, [("player", -2.1, F), ("judge", -0.2, F), ("ledge", 1.7, 0.2, 2.2), ("runner", 0.8, 0.35, 1.8),
-                 ("medic", 2.3, F), ("glass", 1.0, -2.3, 2.0)]),
+            # The judge stands between the player and the runner: fly over him onto the ledge, then drop on the
+            # medic behind the glass.
+            (0, [("player", -2.1, F), ("judge", -0.7, F), ("ledge", 1.1, 0.2, 1.8), ("runner", 0.4, 0.35, 1.2),
+                 ("medic", 2.4, F), ("glass", 1.9, -2.5, 1.6)]),
         ],
     },
     "Gun": {
         3: [
             # Armour sends the first bullet back; the second kills. The guard behind is in the same line.
             (1, [("player", -2.1, F), ("armored", 0.6, F), ("enemy", 2.3, F)]),
-            # The blocker catches every bullet: go over him, off the roof.
-            (1, [("player", -2.1, F), ("blocker", 0.8, F), ("enemy", 2.3, F), ("block", 1.6, 1.6, 2.2, 0.3),
-                 ("glass", 1.6, -2.2, 0.8, 90)]),
+            # The blocker catches every bullet: go over him, off the low roof and the side wall.
+            (1, [("player", -2.1, F), ("blocker", 0.6, F), ("enemy", 2.3, F), ("block", 1.8, 0.2, 2.0, 0.3)]),
             # A hostage stands in the line of fire: a stray bullet loses the level.
             (1, [("player", -2.1, F), ("hostage", 0.9, F), ("ledge", 2.1, -1.2, 1.4), ("enemy", 2.3, -1.05),
                  ("block", 1.2, 2.2, 3.0, 0.3)]),
             # The shield turns bullets back: bank off the side wall behind it.
             (1, [("player", -2.1, F), ("shield", 0.4, -2.5), ("enemy", 2.3, F), ("ledge", 1.4, 1.8, 2.4, -10),
                  ("glass", 1.3, -2.3, 2.0)]),
-            # Two hostages guarded by the armoured one and the blocker.
-            (2, [("player", -2.1, F), ("hostage", 0.2, F), ("armored", 1.2, F), ("enemy", 2.4, F),
-                 ("ledge", 1.9, 0.4, 2.0), ("blocker", 1.4, 0.55), ("enemy", 2.4, 0.55), ("hostage", -1.9, 0.55),
-                 ("ledge", -1.9, 0.4, 1.4)]),
+            # Two hostages, one in the line of fire and one upstairs, the armoured one on guard below: two
+            # shelves on the far wall, one guard on each.
+            (2, [("player", -2.1, F), ("hostage", 0.3, F), ("armored", 1.6, F), ("ledge", 2.1, -1.0, 1.4),
+                 ("enemy", 2.35, -0.85), ("ledge", 2.1, 1.4, 1.4), ("enemy", 2.35, 1.55),
+                 ("block", 1.2, 3.6, 3.0, 0.3), ("ledge", -1.0, 0.9, 1.0), ("hostage", -1.0, 1.05)]),
         ],
     },
     "Grenades": {
