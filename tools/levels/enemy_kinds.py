@@ -79,9 +79,9 @@ LEVELS = {
         3: [
             # The medic: blow both up, and wait for his health packs to land.
             (1, [("player", -2.1, F), ("medic", 0.6, F), ("enemy", 2.4, F)]),
-            # A hostage behind the glass, two guards by the far wall: keep the blast away from her.
-            (1, [("player", -2.1, F), ("hostage", 0.0, F), ("glass", 1.1, -2.4, 1.8), ("enemy", 2.5, F),
-                 ("ledge", 2.2, -0.6, 1.4), ("enemy", 2.3, -0.45)]),
+            # A hostage at the player's side, two guards by the far wall: keep the blast away from her.
+            (1, [("player", -2.1, F), ("hostage", -0.9, F), ("glass", 1.1, -2.4, 1.8), ("enemy", 2.4, F),
+                 ("ledge", 2.3, -0.2, 1.2), ("enemy", 2.4, -0.05)]),
             # The judge watches from his bench: lob over him for the medic, and keep the blasts from his feet.
             (1, [("player", -2.1, F), ("ledge", -0.6, 0.0, 1.2), ("judge", -0.6, 0.15), ("enemy", 0.4, F),
                  ("enemy", 2.3, F), ("medic", 2.4, 1.35), ("ledge", 2.3, 1.2, 1.2)]),
