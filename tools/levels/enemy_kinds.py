@@ -82,9 +82,9 @@ LEVELS = {
             # A hostage at the player's side, two guards by the far wall: keep the blast away from her.
             (1, [("player", -2.1, F), ("hostage", -0.9, F), ("glass", 1.1, -2.4, 1.8), ("enemy", 2.4, F),
                  ("ledge", 2.3, -0.2, 1.2), ("enemy", 2.4, -0.05)]),
-            # The judge watches from his bench: lob over him for the medic, and keep the blasts from his feet.
-            (1, [("player", -2.1, F), ("ledge", -0.6, 0.0, 1.2), ("judge", -0.6, 0.15), ("enemy", 0.4, F),
-                 ("enemy", 2.3, F), ("medic", 2.4, 1.35), ("ledge", 2.3, 1.2, 1.2)]),
+            # The judge watches from his bench, a guard hides under it: roll one in low, lob one over the glass.
+            (1, [("player", -2.1, F), ("ledge", 0.3, -0.6, 1.2), ("judge", 0.3, -0.45), ("enemy", 0.3, F),
+                 ("glass", 1.3, -2.3, 2.0), ("medic", 2.4, F)]),
             # The shield sends grenades back: lob over it.
             (2, [("player", -2.1, F), ("shield", 0.5, -2.5), ("enemy", 1.4, F), ("enemy", 2.5, F),
                  ("block", 1.9, 0.8, 2.0, 0.3), ("hostage", 2.3, 0.95)]),
