@@ -94,7 +94,8 @@ class EnemyKindsRoom : public GameRoomRun {
       return npc->Object().GetComponent<EnemyController>() != nullptr;
     }));
   }
-  static void Kill(NPCEntity& npc) { npc.Kill(npc.GetTransform().Position().XY(), {4.0f, 1.0f}); }
+  // Where it stands, so no body is thrown at a hostage or the judge.
+  static void Kill(NPCEntity& npc) { npc.Kill(npc.GetTransform().Position().XY(), {0.0f, 0.0f}); }
   bool PackInFlight() const { return world.scene.FindObjectOfType<HealthPack>() != nullptr; }
 };
 
@@ -117,8 +118,7 @@ TEST_P(MedicLevelRoom, TheWinWaitsForTheMedicsLastPack) {
   std::size_t fallen = 0;
   for (NPCEntity* npc : Living())
     if (npc->Object().GetComponent<EnemyController>()) {
-      // Where they stand: no body is thrown at a hostage or the judge.
-      npc->Kill(npc->GetTransform().Position().XY(), {0.0f, 0.0f});
+      Kill(*npc);
       ++fallen;
     }
 
