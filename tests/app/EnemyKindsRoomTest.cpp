@@ -8,6 +8,7 @@
 #include "GameRoomFixture.h"
 #include "engine/data/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/HealthPack.h"
@@ -213,6 +214,8 @@ class HostageTutorialRoom : public EnemyKindsRoom, public ::testing::WithParamIn
 TEST_P(HostageTutorialRoom, TheTutorialHoldsPlayUntilOk) {
   Play(GetParam());
   ASSERT_NE(Tutorial(), nullptr) << "the level opens with its tutorial";
+  for (const engine::Text* label : Tutorial()->Object().GetComponentsInChildren<engine::Text>(true))
+    EXPECT_EQ(label->GetText().find('<'), std::string::npos) << "markup shown as text: " << label->GetText();
   EXPECT_LT(CardY(), -1000.0f) << "it comes in from below";
   world.Frames(60);
   EXPECT_EQ(CardY(), 0.0f);
