@@ -235,6 +235,48 @@ TEST_P(HostageTutorialRoom, TheTutorialHoldsPlayUntilOk) {
   EXPECT_TRUE(SomethingFired()) << "play goes on";
 }
 
+// The hostage falls while its plea shows: the body tumbles, the bubble stays where it was, upright, the
+// only one, facing the same way, and still shrinks away on time.
+TEST_P(HostageTutorialRoom, TheBubbleOfAFallenHostageStaysUprightAndShrinksAway) {
+  Play(GetParam());
+  const engine::ObjectRef panel(&Tutorial()->Object());
+  Tutorial()->OnOkButtonPressed();
+  ASSERT_TRUE(FramesUntil([&] { return !panel; }, 60));
+  HostageBubble* bubble = world.scene.FindObjectOfType<HostageBubble>(true);
+  ASSERT_NE(bubble, nullptr);
+  engine::Transform& plea = bubble->SpeechBubble.Get()->GetTransform();
+  ASSERT_TRUE(FramesUntil([&] { return plea.LocalScale().x >= 1.0f; }, 90)) << "the bubble pops in";
+  // The bubble's own turn is its animation; what the body does must not reach it.
+  engine::Transform& holder = bubble->GetTransform();
+  const engine::Vec3 shown = holder.Position();
+  const bool mirrored = holder.LossyScale().x < 0.0f;
+
+  NPCEntity* hostage = world.scene.FindObjectOfType<HostageController>()->entity.Get();
+  const engine::ObjectRef body(&hostage->Object());
+  hostage->Kill(hostage->GetTransform().Position().XY(), {6.0f, 3.0f});
+  float bodyTurn = 0.0f;
+  float worstTurn = 0.0f;
+  float worstDrift = 0.0f;
+  bool flipped = false;
+  const bool shrunk = FramesUntil(
+      [&] {
+        EXPECT_EQ(world.scene.FindObjectsOfType<HostageBubble>(true).size(), 1u) << "one bubble";
+        bodyTurn =
+            std::max(bodyTurn, std::fabs(std::remainder(body.Get()->GetTransform().EulerAngles().z, 360.0f)));
+        worstTurn = std::max(worstTurn, std::fabs(std::remainder(holder.EulerAngles().z, 360.0f)));
+        worstDrift = std::max(worstDrift, (holder.Position() - shown).Length());
+        flipped = flipped || (holder.LossyScale().x < 0.0f) != mirrored;
+        return plea.LossyScale().x == 0.0f;
+      },
+      150);
+  EXPECT_GT(bodyTurn, 20.0f) << "the fallen body tumbles";
+  EXPECT_LT(worstTurn, 1.0f) << "the plea stays upright";
+  EXPECT_LT(worstDrift, 0.01f) << "the plea stays where it was, above the hostage's place";
+  EXPECT_FALSE(flipped) << "the plea keeps facing the middle";
+  EXPECT_TRUE(shrunk) << "the plea shrinks away";
+  Picture("hostage-bubble-after-fall-" + Mode(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, HostageTutorialRoom, ::testing::ValuesIn(HostageTutorialLevels()),
                          TestName);
 
@@ -259,48 +301,6 @@ TEST_F(EnemyKindsRoom, AShotAtTheTaughtHostageLosesWithTheHostagePanel) {
   EXPECT_EQ(world.scene.FindObjectOfType<UI_WinPanel>(), nullptr);
   EXPECT_EQ(LivingEnemies(), enemies) << "the bullet ends in the hostage";
   Picture("hostage-shot-in-level");
-}
-
-// The hostage is shot while its plea shows: the body tumbles, the bubble stays where it was, upright, the
-// only one, and still shrinks away on time.
-TEST_F(EnemyKindsRoom, TheBubbleOfAShotHostageStaysUprightAndShrinksAway) {
-  const std::vector<std::string> taught = HostageTutorialLevels();
-  const auto gun =
-      std::find_if(taught.begin(), taught.end(), [](const std::string& p) { return Mode(p) == "Gun"; });
-  ASSERT_NE(gun, taught.end());
-  Play(*gun);
-  const engine::ObjectRef panel(&world.scene.FindObjectOfType<TutorialController>()->Object());
-  world.scene.FindObjectOfType<TutorialController>()->OnOkButtonPressed();
-  ASSERT_TRUE(FramesUntil([&] { return !panel; }, 60));
-  HostageBubble* bubble = world.scene.FindObjectOfType<HostageBubble>(true);
-  ASSERT_NE(bubble, nullptr);
-  engine::Transform& plea = bubble->SpeechBubble.Get()->GetTransform();
-  ASSERT_TRUE(FramesUntil([&] { return plea.LocalScale().x >= 1.0f; }, 90)) << "the bubble pops in";
-  // The bubble's own turn is its animation; what the body does must not reach it.
-  engine::Transform& holder = bubble->GetTransform();
-  const engine::Vec3 shown = holder.Position();
-
-  HostageController* hostage = world.scene.FindObjectOfType<HostageController>();
-  const engine::ObjectRef body(&hostage->Object());
-  Tap(Screen(hostage->GetTransform().Position().XY() + engine::Vec2{0.0f, 0.5f}));
-  ASSERT_TRUE(FramesUntil([&] { return hostage->Object().GetComponent<NPCEntity>()->IsDead(); }, 60));
-  float bodyTurn = 0.0f;
-  float worstTurn = 0.0f;
-  float worstDrift = 0.0f;
-  const bool shrunk = FramesUntil(
-      [&] {
-        EXPECT_EQ(world.scene.FindObjectsOfType<HostageBubble>(true).size(), 1u) << "one bubble";
-        bodyTurn = std::max(bodyTurn, std::fabs(body.Get()->GetTransform().EulerAngles().z));
-        worstTurn = std::max(worstTurn, std::fabs(std::remainder(holder.EulerAngles().z, 360.0f)));
-        worstDrift = std::max(worstDrift, (holder.Position() - shown).Length());
-        return plea.LossyScale().x == 0.0f;
-      },
-      150);
-  EXPECT_GT(bodyTurn, 20.0f) << "the shot body tumbles";
-  EXPECT_LT(worstTurn, 1.0f) << "the plea stays upright";
-  EXPECT_LT(worstDrift, 0.01f) << "the plea stays where it was, above the hostage's place";
-  EXPECT_TRUE(shrunk) << "the plea shrinks away";
-  Picture("hostage-bubble-after-shot");
 }
 
 }  // namespace
