@@ -197,7 +197,9 @@ def enemy_skins():
     security.wear("Torso", [("Badge", look("polygon", "#FFC300", points=STAR), (-0.1, 0.46), (0.12, 0.12))])
     living["Security"] = security
     hostage = Skin("#F6C445", "#D9A62E", "#D9A62E")
-    hostage.both("LowerArm", [("Rope", look("box", "#8A5A2E"), (0, -0.3), (0.17, 0.07))])
+    # Bound hands must read at a glance: a thick pale rope band with a dark knot on each wrist.
+    hostage.both("LowerArm", [("Rope", look("box", "#F1E3C2"), (0, -0.3), (0.22, 0.12)),
+                              ("Knot", look("box", "#8A5A2E", outline=False), (0, -0.3), (0.22, 0.03))])
     hostage.wear("Head", [("Gag", look("box", "#F4F4F6"), (0, 0.15), (0.5, 0.07))])
     living["Hostage"] = hostage
     skins = {}

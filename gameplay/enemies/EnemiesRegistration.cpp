@@ -131,6 +131,7 @@ void RegisterKinds(engine::ComponentRegistry& r) {
       .Field("animator", &MedicEnemy::animator)
       .Field("healthPackSpawnPoint", &MedicEnemy::healthPackSpawnPoint)
       .Field("healthPackPrefab", &MedicEnemy::healthPackPrefab)
+      .Field("fallenAnimatorController", &MedicEnemy::fallenAnimatorController)
       .Field("canThrow", &MedicEnemy::canThrow)
       .Operation("ThrowHealthPack", &MedicEnemy::ThrowHealthPack)
       .Operation("ThrowAnimationEnded", &MedicEnemy::ThrowAnimationEnded)

@@ -42,7 +42,15 @@ void HostageController::KillAndDestroyHostage(DeathCause /*cause*/) {
 
 void HostageController::KillHostage() {
   GameActions::OnHostageDie.Rise();
+  LeaveBubbleBehind();
   PlayDieSound();
+}
+
+// The body tumbles once it falls; the plea stays where it was made, upright, and still shrinks away.
+void HostageController::LeaveBubbleBehind() {
+  engine::GameObject* holder = BubbleHolder.Get();
+  HostageBubble* bubble = holder ? holder->GetComponentInChildren<HostageBubble>(true) : nullptr;
+  if (bubble) bubble->Object().SetParent(nullptr);
 }
 
 // The cry outlives the body: it leaves the hostage and goes when the clip ends.

@@ -35,5 +35,6 @@ class HostageController : public engine::Component {
 
  private:
   void SetUpBubbleHolder();
+  void LeaveBubbleBehind();
   void PlayDieSound();
 };

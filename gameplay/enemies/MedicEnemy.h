@@ -1,18 +1,20 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "engine/data/AssetRef.h"
 #include "engine/data/Template.h"
 #include "engine/scene/Handle.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/Ragdoll2D.h"
 
 namespace engine {
 class Animator;
 class Collider2D;
+class Scene;
 class Transform;
 }  // namespace engine
-class Ragdoll2D;
 
 // An enemy that throws a health pack at every body that falls, one throw after another.
 class MedicEnemy : public EnemyController {
@@ -22,6 +24,8 @@ class MedicEnemy : public EnemyController {
   engine::Ref<engine::Animator> animator;
   engine::ObjectRef healthPackSpawnPoint;
   engine::AssetRef<engine::Template> healthPackPrefab;
+  // The throws of a fallen medic, without the poses that would swing its ragdoll about.
+  std::string fallenAnimatorController;
   std::deque<engine::Ref<Ragdoll2D>> reviveQueue;
   bool canThrow = true;
 
@@ -34,7 +38,14 @@ class MedicEnemy : public EnemyController {
   void ThrowAnimationEnded() { canThrow = true; }
   void OnBulletHitEnemy(engine::Collider2D& bullet);
 
+  // Bodies still queued, a throw under way, or a pack in the air: the level is not settled yet.
+  static bool AnyAtWork(const engine::Scene& scene);
+
  private:
+  bool fallen = false;
+
+  void ThrowWithoutPoses();
+  bool Throwing() const;
   void OnRagdollCreated(Ragdoll2D& ragdoll) { reviveQueue.emplace_back(&ragdoll); }
   void StopListening();
 };

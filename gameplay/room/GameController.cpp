@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/bosses/BossChairThrowingController.h"
 #include "gameplay/enemies/EnemyController.h"
-#include "gameplay/enemies/HealthPack.h"
+#include "gameplay/enemies/MedicEnemy.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "gameplay/player/RocketBehaviour.h"
@@ -197,19 +197,20 @@ void GameController::OnEnemyDie(EnemyController& enemy) {
   const engine::Ref<EnemyController> dead(&enemy);
   std::erase_if(spawnedEnemies, [&dead](const engine::Ref<EnemyController>& e) { return e == dead || !e; });
   if (!spawnedEnemies.empty()) return;
-  if (HealthPackInFlight())
-    StartRoutine(WinWhenHealthPacksLand());
+  if (MedicsAtWork())
+    StartRoutine(WinWhenMedicsAreDone());
   else
     StartRoutine(EnemyDeathDelay());
 }
 
-bool GameController::HealthPackInFlight() const {
-  return GetScene().FindObjectOfType<HealthPack>() != nullptr;
+bool GameController::MedicsAtWork() const {
+  return MedicEnemy::AnyAtWork(GetScene());
 }
 
-// A pack in the air holds the win back; nothing else would test again once it lands.
-engine::Routine GameController::WinWhenHealthPacksLand() {
-  co_await engine::WaitWhile([this] { return HealthPackInFlight(); });
+// A medic throws one pack after another, so a gap between two packs is not the end: nothing else would
+// test again once the last has landed.
+engine::Routine GameController::WinWhenMedicsAreDone() {
+  co_await engine::WaitWhile([this] { return MedicsAtWork(); });
   if (spawnedEnemies.empty()) StartRoutine(EnemyDeathDelay());
 }
 

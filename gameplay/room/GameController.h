@@ -113,8 +113,8 @@ class GameController : public engine::Component, public ICurrentWorld {
   engine::Routine FirstFrame();
   engine::Routine NoAmmunitionWait();
   engine::Routine EnemyDeathDelay();
-  bool HealthPackInFlight() const;
-  engine::Routine WinWhenHealthPacksLand();
+  bool MedicsAtWork() const;
+  engine::Routine WinWhenMedicsAreDone();
   engine::Routine WinSequence();
   engine::Routine HostageLosePanel();
   engine::Routine RunTutorial(const TutorialData& tutorial);

@@ -112,7 +112,8 @@ TEST_F(Progress, AcquiredStarsAddTheModes) {
   progress->GetProgress(GameMode::Gun)->Unlock();
   progress->SetProgress(GameMode::Gun, 1, 2);
   EXPECT_EQ(progress->AcquiredStarsCount(), 1);
-  const auto lastWorld = GameModeDataManager::Instance()->GetGameModeData(GameMode::Gun)->GetLastWorld();
+  const IGameModeData* gun = GameModeDataManager::Instance()->GetGameModeData(GameMode::Gun);
+  const auto lastWorld = gun->GetLastWorld();
   for (int id = 2; id <= lastWorld->levels.back().absoluteLevelId; ++id)
     progress->SetProgress(GameMode::Gun, id, 1);
   // Gun past its last level counts up to its last world's id.

@@ -50,9 +50,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/MedicEnemy.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/CharacterForce.h"
 #include "gameplay/player/DirectionInput.h"
@@ -63,6 +65,7 @@
 #include "gameplay/player/ThrowingInput.h"
 #include "gameplay/room/GameController.h"
 #include "meta/achievements/MissingRecordLine.h"
+#include "ui/tutorial/TutorialController.h"
 
 extern char** environ;
 
@@ -318,6 +321,7 @@ class GameSession {
     Heard::shots = Heard::deaths = Heard::switches = 0;
     Heard::unfinished = false;
     while (frame_ - levelStartFrame_ < SETTLE_FRAMES) Frames(1);
+    DismissTutorial(result.events);
     for (std::size_t i = 0; i < shots.size() && !Decided(); ++i) {
       const std::vector<Event> gesture = Gesture(shots[i]);
       if (gesture.empty()) break;
@@ -491,14 +495,34 @@ class GameSession {
     int deaths = Heard::deaths;
     for (int i = 0; i < SHOT_FRAMES_MAX && !Decided(); ++i) {
       Frames(1);
-      const bool alive =
-          BulletBehaviour::BULLETS_EXISTS > 0 || GrenadeBehaviour::GRENADES_EXISTS > 0 || MissileFlying();
+      const bool alive = BulletBehaviour::BULLETS_EXISTS > 0 || GrenadeBehaviour::GRENADES_EXISTS > 0 ||
+                         MissileFlying() || MedicEnemy::AnyAtWork(*scene_);
       quiet = (alive || Heard::deaths != deaths) ? 0 : quiet + 1;
       deaths = Heard::deaths;
       if (quiet >= QUIET_FRAMES) break;
     }
     // The win or a loss may still be on its way (the enemy-death delay, the empty-row wait).
     FramesUntil([this] { return Decided(); }, 60);
+  }
+
+  // A level's tutorial panel holds play until its OK button is pressed, as a player would.
+  void DismissTutorial(std::vector<Event>& log) {
+    const TutorialController* tutorial = scene_->FindObjectOfType<TutorialController>();
+    const engine::Button* ok =
+        tutorial ? tutorial->Object().GetComponentInChildren<engine::Button>() : nullptr;
+    const engine::RectTransform* rect = ok ? ok->Object().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const int at = frame_ - levelStartFrame_;
+    const Vec2 centre = Round(OutputToCanvas(rect->LocalToScreen().Apply(rect->Rect().Center())));
+    PlayGesture({{at, "down", centre}, {at + 1, "up", centre}}, log);
+    const engine::ObjectRef panel(&tutorial->Object());
+    FramesUntil([&panel] { return !panel; }, BOOT_FRAMES_MAX);
+  }
+  static Vec2 OutputToCanvas(Vec2 output) {
+    int x, y, w, h;
+    engine::UiScreen::Area(x, y, w, h);
+    return {(output.x - static_cast<float>(x)) * CANVAS_W / static_cast<float>(w),
+            (output.y - static_cast<float>(y)) * CANVAS_H / static_cast<float>(h)};
   }
 
   engine::EngineContext context_;
