@@ -1,5 +1,7 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
+#include "ui/discount/DiscountRegistration.h"
+#include "ui/extramoney/ExtraMoneyRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/intro/IntroRegistration.h"
@@ -11,6 +13,8 @@
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 #include "ui/shop/ShopRegistration.h"
+#include "ui/skinoffer/SkinOfferRegistration.h"
+#include "ui/sparehud/SpareHudRegistration.h"
 #include "ui/tutorial/TutorialRegistration.h"
 #include "ui/widgets/WidgetsRegistration.h"
 
@@ -126,4 +130,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterTutorialComponents(registry);
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
+  RegisterDiscountComponents(registry);
+  RegisterExtraMoneyComponents(registry);
+  RegisterSkinOfferComponents(registry);
+  RegisterSpareHudComponents(registry);
 }
