@@ -186,10 +186,12 @@ def skin_offer_panel():
                 node("Stage", [rect((0, 240), (420, 440)), image(sprite=stage)], [
                     node("Icon", [rect((0, -10), (210, 300)), image()]),
                 ]),
-                node("Stars", [rect((0, 500), (420, 100))], [
-                    node("Left", [rect((-150, -40), (70, 70)), image(sprite=star)]),
-                    node("Middle", [rect((0, -10), (90, 90)), image(sprite=star)]),
-                    node("Right", [rect((150, -40), (70, 70)), image(sprite=star)]),
+                # Stars beside the stage, never over the outfit.
+                node("Stars", [rect((0, 240), (820, 440))], [
+                    node("LeftHigh", [rect((-310, 90), (90, 90)), image(sprite=star)]),
+                    node("LeftLow", [rect((-280, -60), (60, 60)), image(sprite=star)]),
+                    node("RightHigh", [rect((310, 90), (90, 90)), image(sprite=star)]),
+                    node("RightLow", [rect((280, -60), (60, 60)), image(sprite=star)]),
                 ]),
                 wide_button("UnlockButton", (0, -110), GREEN, "UI_UnlockSkinWithStarsPanel", "UnlockSkin",
                             "SkinOffer_Unlock"),

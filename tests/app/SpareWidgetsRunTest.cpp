@@ -5,9 +5,15 @@
 
 #include "app/GameRoomFixture.h"
 #include "engine/data/Template.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
+#include "meta/skins/SkinsManager.h"
+#include "ui/extramoney/UI_ExtraMoneyPanel.h"
 #include "ui/hud/GameRoomUIController.h"
+#include "ui/skinoffer/UI_UnlockSkinWithStarsPanel.h"
 #include "ui/sparehud/UI_CharacterLifes.h"
 #include "ui/sparehud/UI_EnemiesKilledCount.h"
 #include "ui/sparehud/UI_Heart.h"
@@ -109,5 +115,81 @@ TEST_F(SpareWidgets, TheWorldLabelNamesTheWorldBeingPlayed) {
   world.Frames(1);
   EXPECT_EQ(TextBelow(widget), "World 2");
 }
+
+}  // namespace
+
+namespace {
+
+struct Screen {
+  int width, height;
+};
+
+// Every offer panel and the spare widgets over a level, at the phone window and at the full canvas.
+// Each picture is kept in the build folder, for a look; every template loads without a complaint.
+class OfferPictures : public GameRoomRun, public ::testing::WithParamInterface<Screen> {
+ protected:
+  OfferPictures() {
+    engine::Graphics::Shutdown();
+    graphics = engine::Graphics::Init(true, GetParam().width, GetParam().height, "offers");
+    engine::UiScreen::SetSizeOverride(GetParam().width, GetParam().height);
+  }
+  void Shot(const std::string& name) { Picture(name + "-" + std::to_string(GetParam().width)); }
+  void Clear(engine::GameObject* object) {
+    world.scene.Destroy(object);
+    world.Frames(1);
+  }
+};
+
+TEST_P(OfferPictures, EveryPanelAndWidgetOverALevel) {
+  Play("Gun:1:1");
+  const int errors = log.Errors();
+
+  engine::GameObject* discount = engine::Instantiate(std::string_view("Prefabs/UI/UI_AdsDiscountPanel"));
+  world.Frames(60);
+  Shot("offer-discount");
+  Clear(discount);
+
+  engine::GameObject* skin = engine::Instantiate(std::string_view("Prefabs/UI/UI_UnlockSkinWithStarsPanel"));
+  skin->GetComponent<UI_UnlockSkinWithStarsPanel>()->Initialize(
+      *Skins::SkinsManager::Instance()->GetSkinData("Pirate"));
+  world.Frames(60 * 4);
+  Shot("offer-skin");
+  Clear(skin);
+
+  for (int step = 0; step < UI_ExtraMoneyPanel::STEPS; ++step) {
+    engine::GameObject* money = engine::Instantiate(std::string_view("Prefabs/UI/UI_ExtraMoneyPanel"));
+    money->GetComponent<UI_ExtraMoneyPanel>()->Initialize(step, 150);
+    world.Frames(60 * 4);
+    Shot("offer-money-" + std::to_string(step));
+    Clear(money);
+  }
+
+  GameRoomUIController* hud = world.scene.FindObjectOfType<GameRoomUIController>();
+  const std::vector<std::pair<const char*, engine::Vec2>> widgets = {
+      {"UI_Timer", {-300.0f, 420.0f}},
+      {"UI_CharacterLifes", {60.0f, 470.0f}},
+      {"UI_EnemiesKilledCount", {60.0f, 350.0f}},
+      {"UI_LevelNumber", {0.0f, 200.0f}}};
+  std::vector<engine::GameObject*> placed;
+  for (const auto& [name, at] : widgets) {
+    placed.push_back(
+        engine::Instantiate(std::string_view("Prefabs/UI/Widgets/" + std::string(name)), &hud->Object()));
+    placed.back()->GetComponent<engine::RectTransform>()->anchoredPosition = at;
+  }
+  auto* timer = placed[0]->GetComponent<UI_Timer>();
+  timer->SetTimer(30.0f);
+  timer->StartTimer();
+  auto* lifes = placed[1]->GetComponent<UI_CharacterLifes>();
+  lifes->SetHeartsCount(3);
+  lifes->UseHeart();
+  placed[2]->GetComponent<UI_EnemiesKilledCount>()->SetTarget(5);
+  placed[2]->GetComponent<UI_EnemiesKilledCount>()->SetCurrentCount(2);
+  world.Frames(60 * 18);
+  Shot("widgets");
+  EXPECT_EQ(log.Errors(), errors) << (log.lines.empty() ? "" : log.lines.back().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, OfferPictures, ::testing::Values(Screen{1080, 1920}, Screen{540, 960}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
