@@ -163,6 +163,17 @@ TEST_F(OfferPanels, TheBackKeyClosesTheDiscountOnceAndPressesDuringTheFadeDoNoth
   EXPECT_TRUE(InLevel());
 }
 
+// A restart while an offer is up (the lose panel's, behind it) still reloads the level, a frame later.
+TEST_F(OfferPanels, ARestartWithAnOfferUpReloadsTheLevelOnTheNextFrame) {
+  PlayWith(PlayerData{});
+  const engine::ObjectRef panel = Open("Prefabs/UI/UI_AdsDiscountPanel");
+  Seconds(0.5f);
+  GameActions::OnRestartLevel.Rise();
+  world.Frames(1);
+  ASSERT_TRUE(FramesUntil([this, panel] { return !panel.Get() && InLevel(); }));
+  EXPECT_EQ(RecordOnDisk().displayedAdsDiscounts, 1);
+}
+
 // ---------------------------------------------------------------- unlock skin
 
 class SkinOffer : public OfferPanels {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,9 @@ namespace {
 struct Screen {
   int width, height;
 };
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.width << "x" << screen.height;
+}
 
 // Every offer panel and the spare widgets over a level, at the phone window and at the full canvas.
 // Each picture is kept in the build folder, for a look; every template loads without a complaint.
