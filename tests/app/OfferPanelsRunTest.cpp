@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "core/GameActions.h"
 #include "engine/data/Template.h"
 #include "engine/platform/Time.h"
+#include "engine/render/SpriteMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/player/Luchador.h"
 #include "meta/skins/SkinsManager.h"
 #include "services/ads/AdsController.h"
 #include "ui/discount/CountdownTimer.h"
@@ -187,6 +190,13 @@ class SkinOffer : public OfferPanels {
   float NoThanksScale() const {
     return panel.Get()->FindChild("Card/NoThanks")->GetTransform().LocalScale().x;
   }
+  std::string TorsoLook() const {
+    const Luchador* player = world.scene.FindObjectOfType<Luchador>();
+    if (!player) return "<no player>";
+    for (engine::SpriteMesh* mesh : player->Object().GetComponentsInChildren<engine::SpriteMesh>(true))
+      if (const engine::SpriteMeshPart* part = mesh->Part("Torso")) return part->look;
+    return "<no torso>";
+  }
   bool Reloaded() {
     return FramesUntil([this] { return !panel.Get() && InLevel(); });
   }
@@ -220,6 +230,8 @@ TEST_F(SkinOffer, UnlockingSavesWearsTheSkinOnceAndReloadsTheLevel) {
   EXPECT_EQ(onDisk.equipedSkinId, "Pirate");
   EXPECT_EQ(std::count(onDisk.unlockedSkinsIds.begin(), onDisk.unlockedSkinsIds.end(), "Pirate"), 1);
   EXPECT_TRUE(Skins::SkinsManager::Instance()->GetSkinData("Pirate")->isUnlocked);
+  world.Frames(10);
+  EXPECT_EQ(TorsoLook(), "Skins/Pirate/Torso") << "the reloaded level's character wears it";
 
   // The same offer a second time changes nothing in the list.
   OpenOffer("Pirate");
@@ -287,6 +299,48 @@ TEST_F(ExtraMoney, EachDeclineMovesOneStepUntilTheLastAndStoresNoMultiplier) {
     EXPECT_EQ(RecordOnDisk().extraMoneySkipped, stepAfter[decline]);
     EXPECT_EQ(RecordOnDisk().currentMoneyMultiplier, 1);
   }
+}
+
+// The order the player sees: the panel fades in, the labels swing up, the claim pops, and only after
+// that the decline fades in and takes presses.
+TEST_F(ExtraMoney, TheDeclineComesLastAfterTheClaimHasPopped) {
+  PlayWith(PlayerData{});
+  OpenOffer(100);
+  engine::GameObject& root = *panel.Get();
+  auto alpha = [&root](const char* path) {
+    engine::GameObject* object = path ? root.FindChild(path) : &root;
+    return object->GetComponent<engine::CanvasGroup>()->alpha;
+  };
+  auto scale = [&root] { return root.FindChild("Card/Next")->GetTransform().LocalScale().x; };
+  // Degrees away from upright, either way round.
+  auto tilt = [&root] {
+    const float z =
+        std::fmod(root.FindChild("Card/Congrats")->GetTransform().LocalEulerAngles().z + 360.0f, 360.0f);
+    return std::min(z, 360.0f - z);
+  };
+  world.Frames(1);
+  EXPECT_LT(alpha(nullptr), 0.2f);
+  EXPECT_FLOAT_EQ(scale(), 0.0f);
+  EXPECT_FLOAT_EQ(alpha("Card/LoseIt"), 0.0f);
+  float largest = 0.0f, mostTilted = 0.0f;
+  int popped = -1, declinable = -1;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    world.Frames(1);
+    largest = std::max(largest, scale());
+    mostTilted = std::max(mostTilted, tilt());
+    if (popped < 0 && largest > 1.0f && scale() == 1.0f) popped = frame;
+    if (declinable < 0 && LoseItPressable()) declinable = frame;
+    if (declinable < 0) {
+      EXPECT_LT(alpha("Card/LoseIt"), 1.0f) << frame;
+    }
+  }
+  EXPECT_FLOAT_EQ(alpha(nullptr), 1.0f);
+  EXPECT_GT(mostTilted, 45.0f) << "the labels swing up from a quarter turn";
+  EXPECT_LT(tilt(), 0.01f) << "and end upright";
+  EXPECT_GT(largest, 1.0f) << "the claim pops with an overshoot";
+  ASSERT_GE(popped, 0);
+  EXPECT_GT(declinable, popped);
+  EXPECT_FLOAT_EQ(alpha("Card/LoseIt"), 1.0f);
 }
 
 TEST_F(ExtraMoney, AClaimAtTheLastStepStoresItsMultiplierAfterTheRewardAndStartsOver) {
