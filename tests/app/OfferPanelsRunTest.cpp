@@ -123,7 +123,7 @@ TEST_F(OfferPanels, NoDiscountShowsOnceAdvertisingIsBoughtOff) {
 TEST(CountdownText, ShowsMinutesAndSecondsAndHoursFromTheFirstHourUp) {
   const std::vector<std::pair<int, std::string>> cases = {
       {0, "00:00"},       {9, "00:09"},        {59, "00:59"},       {600, "10:00"},      {3599, "59:59"},
-      {3600, "01:00:00"}, {35999, "09:59:59"}, {36000, "10:00:00"}, {90061, "25:01:01"},
+      {3600, "01:00:00"}, {35999, "09:59:59"}, {36000, "10:00:00"}, {90061, "25:01:01"}, {-5, "00:00"},
   };
   for (const auto& [seconds, shown] : cases) EXPECT_EQ(CountdownTimer::Format(seconds), shown) << seconds;
 }

@@ -22,7 +22,9 @@ void CountdownTimer::UpdateView() {
   if (engine::Text* text = coundownText.Get()) text->SetText(Format(secondsLeft));
 }
 
+// A negative duration in the data reads as a finished countdown.
 std::string CountdownTimer::Format(int seconds) {
+  seconds = std::max(seconds, 0);
   const int hours = seconds / 3600;
   const int minutes = (seconds % 3600) / 60;
   std::string out;
