@@ -393,7 +393,7 @@ def power_button(kind, caption, glyph, colour, x):
             # Under the button, on the level's dark floor, while no charge is left.
             node("TimeCounter", [rect((0, -30), (160, 44), anchor=(0.5, 0)), text("0", 36, GOLD_RIM)],
                  active=False),
-            node("Timer", [{"type": "CountdownTimer", "label": f"{path}/TimeCounter",
+            node("Timer", [{"type": "CooldownTimer", "label": f"{path}/TimeCounter",
                             "onEnd": [call(".", "Powers", loaded)]}]),
         ]),
     ])

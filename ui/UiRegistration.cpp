@@ -2,6 +2,8 @@
 
 #include "ui/achievements/AchievementsUiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
+#include "ui/discount/DiscountRegistration.h"
+#include "ui/extramoney/ExtraMoneyRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/houseads/HouseAdsUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
@@ -14,6 +16,8 @@
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 #include "ui/shop/ShopRegistration.h"
+#include "ui/skinoffer/SkinOfferRegistration.h"
+#include "ui/sparehud/SpareHudRegistration.h"
 #include "ui/tutorial/TutorialRegistration.h"
 #include "ui/widgets/WidgetsRegistration.h"
 
@@ -130,6 +134,9 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
   RegisterAchievementsUiComponents(registry);
-
   RegisterHouseAdsUiComponents(registry);
+  RegisterDiscountComponents(registry);
+  RegisterExtraMoneyComponents(registry);
+  RegisterSkinOfferComponents(registry);
+  RegisterSpareHudComponents(registry);
 }

@@ -120,6 +120,8 @@ class GameController : public engine::Component, public ICurrentWorld {
   engine::Routine RunTutorial(const TutorialData& tutorial);
   void OpenLosePanel(LoseType type);
   void ReloadGameRoom();
+  bool DiscountPanelOpen() const;
+  engine::Routine ReloadAfterDiscountPanel();
   int BulletsLeft() const;
   int RestartProgress() const;
   LevelReports Reports() const;

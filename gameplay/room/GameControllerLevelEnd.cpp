@@ -19,6 +19,7 @@
 #include "meta/gym/GymActions.h"
 #include "services/ads/AdsController.h"
 #include "ui/chests/SkinsShop.h"
+#include "ui/discount/UI_AdsDiscountPanel.h"
 #include "ui/panels/UI_LosePanel.h"
 
 namespace {
@@ -156,7 +157,10 @@ void GameController::OnRestartLevel() {
   isGameExiting = true;
   RaiseInputEnabled(false);
   RaiseLevelUnfinished();
-  ReloadGameRoom();
+  if (DiscountPanelOpen())
+    StartRoutine(ReloadAfterDiscountPanel());
+  else
+    ReloadGameRoom();
   if (!isGameLost && sendRestartEvent) Reports().StageFinish("restart", RestartProgress());
 }
 
@@ -232,6 +236,18 @@ void GameController::GoToGameRoomDelayed() {
     co_await engine::WaitRealtime(3.0f);
     LoadingCanvasController::LoadScene(LoadingSceneController::GAME_ROOM_SCENE);
   }());
+}
+
+bool GameController::DiscountPanelOpen() const {
+  const UI_AdsDiscountPanel* panel = GetScene().FindObjectOfType<UI_AdsDiscountPanel>();
+  return panel && !panel->IsDestroying();
+}
+
+// The reload waited for the open offer to be present, which it is on the next frame; waiting for that
+// frame alone keeps a restart from hanging on an offer that went away meanwhile.
+engine::Routine GameController::ReloadAfterDiscountPanel() {
+  co_await engine::NextFrame();
+  ReloadGameRoom();
 }
 
 void GameController::ReloadGameRoom() {

@@ -2,17 +2,17 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Text.h"
-#include "ui/gym/CountdownTimer.h"
+#include "ui/gym/CooldownTimer.h"
 #include "ui/gym/UI_Gym.h"
 #include "ui/gym/UI_GymUnlocked.h"
 #include "ui/gym/UI_Powers.h"
 
 void RegisterGymUiComponents(engine::ComponentRegistry& registry) {
-  registry.Register<CountdownTimer>("CountdownTimer")
-      .Field("duration", &CountdownTimer::duration)
-      .Field("label", &CountdownTimer::label)
-      .Field("onEnd", &CountdownTimer::onEnd)
-      .Operation("StartTimer", &CountdownTimer::StartTimer);
+  registry.Register<CooldownTimer>("CooldownTimer")
+      .Field("duration", &CooldownTimer::duration)
+      .Field("label", &CooldownTimer::label)
+      .Field("onEnd", &CooldownTimer::onEnd)
+      .Operation("StartTimer", &CooldownTimer::StartTimer);
   registry.Register<UI_Powers>("UI_Powers")
       .Field("materialCount", &UI_Powers::materialCount)
       .Field("materialIcon", &UI_Powers::materialIcon)

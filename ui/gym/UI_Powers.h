@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/gym/CountdownTimer.h"
+#include "ui/gym/CooldownTimer.h"
 #include "ui/gym/PowerTypes.h"
 
 // The powers HUD: the teleport and kill-all buttons with their charges and cooldowns, and the gym
@@ -19,8 +19,8 @@ class UI_Powers : public engine::Component {
   std::string materialIcon = "<sprite index=\"0\">";
   engine::Ref<engine::Button> teleportPowerButton;
   engine::Ref<engine::Button> killAllPowerButton;
-  engine::Ref<CountdownTimer> teleportPowerTimer;
-  engine::Ref<CountdownTimer> killAllPowerTimer;
+  engine::Ref<CooldownTimer> teleportPowerTimer;
+  engine::Ref<CooldownTimer> killAllPowerTimer;
   engine::Ref<engine::Text> teleportPowerTimeCounter;
   engine::Ref<engine::Text> killAllPowerTimeCounter;
   engine::Ref<engine::Text> teleportPowerUseCounter;
@@ -42,7 +42,7 @@ class UI_Powers : public engine::Component {
  private:
   struct PowerWidgets {
     engine::Button* button;
-    CountdownTimer* timer;
+    CooldownTimer* timer;
     engine::Text* timeCounter;
     engine::Text* useCounter;
   };

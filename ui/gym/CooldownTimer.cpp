@@ -1,17 +1,17 @@
-#include "ui/gym/CountdownTimer.h"
+#include "ui/gym/CooldownTimer.h"
 
 #include <cmath>
 #include <string>
 
 #include "engine/platform/Time.h"
 
-void CountdownTimer::StartTimer() {
+void CooldownTimer::StartTimer() {
   remaining = static_cast<float>(duration > 0 ? duration : 0);
   running = true;
   ShowRemaining();
 }
 
-void CountdownTimer::Tick() {
+void CooldownTimer::Tick() {
   if (!running) return;
   remaining -= engine::Time::DeltaTime();
   if (remaining > 0.0f) {
@@ -24,6 +24,6 @@ void CountdownTimer::Tick() {
   onEnd.Raise();
 }
 
-void CountdownTimer::ShowRemaining() {
+void CooldownTimer::ShowRemaining() {
   if (engine::Text* text = label.Get()) text->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
 }

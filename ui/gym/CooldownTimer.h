@@ -7,7 +7,7 @@
 
 // A countdown of whole seconds on scaled time that raises `onEnd` when it runs out; a zero duration
 // ends on the next frame, so a cooldown shorter than a second still gives its charge back.
-class CountdownTimer : public engine::Component {
+class CooldownTimer : public engine::Component {
  public:
   int duration = 0;
   engine::Ref<engine::Text> label;
