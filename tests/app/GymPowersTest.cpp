@@ -11,6 +11,7 @@
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/enemies/StandardEnemy.h"
 #include "gameplay/gym/Powers.h"
+#include "meta/gym/GymMaterial.h"
 #include "gameplay/player/Luchador.h"
 #include "ui/gym/UI_Powers.h"
 
@@ -272,5 +273,25 @@ TEST_F(GymPowers, KillAllTakesOnlyItsCountOfRandomEnemiesAndAChargeComesBackAfte
   EXPECT_EQ(powers->killAllUseCount, 1);
   EXPECT_TRUE(Panel()->killAllPowerButton->interactable);
 }
+
+}  // namespace
+
+namespace {
+
+class GoldBarsInLevels : public GymPowers, public ::testing::WithParamInterface<bool> {
+ protected:
+  ~GoldBarsInLevels() override { engine::RunConfig::Set("gym.enabled", "false"); }
+};
+
+// The shipped levels carry gold bars for the gym's upgrades; with the gym switched off they are gone before
+// the player sees them.
+TEST_P(GoldBarsInLevels, AShippedLevelHoldsItsGoldBarOnlyWhileTheGymIsSwitchedOn) {
+  engine::RunConfig::Set("gym.enabled", GetParam() ? "true" : "false");
+  Play("Standard:1:2");
+  EXPECT_EQ(world.scene.FindObjectsOfType<GymMaterial>().size(), GetParam() ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gym, GoldBarsInLevels, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_P(PropsLevels, TimedShotsThroughThePropsWin) {
   if (c.wins) {
     EXPECT_EQ(LivingEnemies(), 0);
   }
-  EXPECT_EQ(log.Errors(), 0);
+  EXPECT_TRUE(FaultLines().empty()) << FaultLines().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(

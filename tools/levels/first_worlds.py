@@ -12,12 +12,14 @@ LEVELS = {
             # A first throw.
             (0, [("player", -2.1, F), ("enemy", 1.2, F)]),
             # Two in a row: fly through the first into the second.
-            (0, [("player", -2.1, F), ("enemy", 0.9, F), ("enemy", 2.3, F), ("coin", -0.2, -0.6)]),
+            (0, [("player", -2.1, F), ("enemy", 0.9, F), ("enemy", 2.3, F), ("coin", -0.2, -0.6),
+                 ("goldbar", -1.0, -1.2)]),
             # One on a ledge, one under it: the explosive box under the ledge takes both.
             (0, [("player", -2.1, F), ("ledge", 1.7, -0.9, 2.4), ("enemy", 2.3, -0.75), ("enemy", 1.5, F),
                  ("barrel", 1.0, -0.75), ("glass", 0.2, -2.1, 2.4)]),
             # A box between the two: through the first, and the box on to the second.
-            (0, [("player", -2.1, F), ("enemy", 0.9, F), ("box", 1.7, F), ("enemy", 2.4, F), ("coin", 0.0, 1.0)]),
+            (0, [("player", -2.1, F), ("enemy", 0.9, F), ("box", 1.7, F), ("enemy", 2.4, F), ("coin", 0.0, 1.0),
+                 ("goldbar", -0.8, 0.4)]),
             # A box on the ledge's edge: knock it down on the one below.
             (0, [("player", -2.1, F), ("ledge", 1.9, 0.4, 2.0), ("box", 1.3, 0.55), ("enemy", 2.3, 0.55),
                  ("enemy", 1.1, F), ("glass", 0.1, -2.1, 2.4)]),
@@ -30,7 +32,7 @@ LEVELS = {
                  ("barrel", 1.2, F)]),
             # The drone holds a box over two: knock the drone away.
             (0, [("player", -2.1, F), ("drone", 1.7, 1.5), ("box", 1.7, 1.72), ("enemy", 1.3, F), ("enemy", 2.4, F),
-                 ("glass", 0.4, -2.0, 2.6), ("coin", -0.6, 0.8)]),
+                 ("glass", 0.4, -2.0, 2.6), ("coin", -0.6, 0.8), ("goldbar", -1.3, 0.2)]),
             # Two shelves: topple the top one's box on the barrel.
             (0, [("player", -2.1, F), ("ledge", 2.0, 1.6, 1.8), ("box", 1.5, 1.75), ("enemy", 2.4, 1.75),
                  ("ledge", 2.0, -1.0, 1.8), ("barrel", 1.6, -0.85), ("enemy", 2.4, -0.85),

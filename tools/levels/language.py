@@ -13,6 +13,7 @@ room supplies the camera, background, effects and HUD, and a world's look follow
   ("wall", x, bottom[, health])    a destructible wall that takes health bullets
   ("drone", x, y[, vx, vy])        a drone, hovering unless given a velocity
   ("coin", x, y), ("can", x, bottom)
+  ("goldbar", x, y)                a gym gold bar, there only while the gym is switched on
 
 A world module adds its own kinds to KINDS.
 """
@@ -94,6 +95,9 @@ def item(mode, kind, label, args):
     if kind == "coin":
         x, y = args
         return placed("Prefabs/Props/Coin", label, x, y)
+    if kind == "goldbar":
+        x, y = args
+        return placed("Prefabs/Gym/GoldBar", label, x, y)
     if kind in KINDS:
         return KINDS[kind](mode, label, args)
     raise ValueError(f"unknown item kind {kind}")
