@@ -146,7 +146,6 @@ class OfferPictures : public GameRoomRun, public ::testing::WithParamInterface<S
 
 TEST_P(OfferPictures, EveryPanelAndWidgetOverALevel) {
   Play("Gun:1:1");
-  const int errors = log.Errors();
 
   engine::GameObject* discount = engine::Instantiate(std::string_view("Prefabs/UI/UI_AdsDiscountPanel"));
   world.Frames(60);
@@ -190,7 +189,7 @@ TEST_P(OfferPictures, EveryPanelAndWidgetOverALevel) {
   placed[2]->GetComponent<UI_EnemiesKilledCount>()->SetCurrentCount(2);
   world.Frames(60 * 18);
   Shot("widgets");
-  EXPECT_EQ(log.Errors(), errors) << (log.lines.empty() ? "" : log.lines.back().second);
+  EXPECT_TRUE(FaultLines().empty()) << FaultLines().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, OfferPictures, ::testing::Values(Screen{1080, 1920}, Screen{540, 960}),
