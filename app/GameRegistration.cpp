@@ -3,6 +3,7 @@
 #include "core/CoreRegistration.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/bosses/BossesRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
 #include "gameplay/props/PropsRegistration.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterEnemiesComponents(registry);
+  RegisterBossesComponents(registry);
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);
   RegisterSkinsComponents(registry);
