@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../enemies/EnemyFixture.h"
+#include "engine/data/Template.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "gameplay/bosses/BossRockController.h"
+#include "gameplay/bosses/BossRockHand.h"
+#include "gameplay/bosses/BossRockHead.h"
+#include "gameplay/bosses/BossesRegistration.h"
+#include "gameplay/player/Luchador.h"
+
+namespace {
+
+constexpr const char* ROCK_BOSS = "Prefabs/Bosses/BossRock";
+const engine::Vec3 STANDING{0.0f, 5.0f, 0.0f};
+const engine::Vec3 SAFE{5.0f, 5.0f, 0.0f};
+
+class PlayerDeaths : public engine::Component {
+ public:
+  int deaths = 0;
+  void Died() { ++deaths; }
+};
+
+// The rock boss from its template in a room with a stand-in for the player's character.
+class RockBoss : public enemiestest::EnemyFixture {
+ protected:
+  RockBoss() {
+    RegisterBossesComponents(engine::ComponentRegistry::Instance());
+    Room();
+    NoGravity();
+    deaths = GetScene().CreateObject("PlayerDeaths")->AddComponent<PlayerDeaths>();
+    GameActions::OnPlayerDie.Register(Observable::Callback<>::Of(deaths, &PlayerDeaths::Died));
+    character = GetScene().CreateObject("Character");
+    character->SetLayer(GameData::PLAYER_LAYER());
+    character->GetTransform().SetPosition(STANDING);
+    character->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+    character->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    character->AddComponent<Luchador>();
+    boss = engine::Instantiate(ROCK_BOSS)->GetComponent<BossRockController>();
+  }
+
+  engine::GameObject* Part(const std::string& name) { return boss->Object().FindChild("Body/" + name); }
+  engine::GameObject* ZoneOf(const std::string& name) { return Part(name)->FindChild("DangerZone"); }
+  // The part whose danger zone is up, if any.
+  std::string Attacking() {
+    for (const char* name : {"RightHand", "LeftHand", "Head"}) {
+      engine::GameObject* zone = ZoneOf(name);
+      if (zone && zone->ActiveInHierarchy() && !zone->IsDestroying()) return name;
+    }
+    return "";
+  }
+  // The stand-in never sleeps, so zones that appear around it or move onto it see it.
+  bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      character->GetComponent<engine::Rigidbody2D>()->WakeUp();
+      Frames(1);
+    }
+    return done();
+  }
+  IBossAttackingPart* AttackingPart(const std::string& name) {
+    engine::GameObject* part = Part(name);
+    if (auto* hand = part->GetComponent<BossRockHand>()) return hand;
+    return part->GetComponent<BossRockHead>();
+  }
+  engine::Vec3 StrikePoint(const std::string& name) {
+    engine::GameObject* part = Part(name);
+    return part->FindChild(name == "Head" ? "HeadBody" : "Fist")->GetTransform().Position();
+  }
+  void MoveCharacter(engine::Vec3 to) {
+    character->GetTransform().SetPosition(to);
+    character->GetComponent<engine::Rigidbody2D>()->SetVelocity({0, 0});
+  }
+  // The character flees the zone, waits for the blow and then strikes the part.
+  void Counter(const std::string& name) {
+    MoveCharacter(SAFE);
+    IBossAttackingPart* part = AttackingPart(name);
+    ASSERT_TRUE(FramesUntil([&] { return part->FinishedPunch(); })) << name << " never struck";
+    MoveCharacter(StrikePoint(name));
+    ASSERT_TRUE(FramesUntil([&] { return part->Defeated(); })) << name << " was never defeated";
+    MoveCharacter(STANDING);
+  }
+
+  BossRockController* boss = nullptr;
+  engine::GameObject* character = nullptr;
+  PlayerDeaths* deaths = nullptr;
+};
+
+TEST_F(RockBoss, AttacksRightHandLeftHandHeadAndDiesAfterTheThirdDefeat) {
+  // The template lists the left hand before the head and the right hand.
+  std::vector<std::string> order;
+  for (int part = 0; part < 3; ++part) {
+    ASSERT_TRUE(FramesUntil([&] { return !Attacking().empty(); })) << "attack " << part << " never came";
+    order.push_back(Attacking());
+    ASSERT_TRUE(FramesUntil([&] { return AttackingPart(order.back())->DangerZoneReady(); }));
+    EXPECT_TRUE(hub->died.empty());
+    Counter(order.back());
+    EXPECT_EQ(boss->CurrentStage(), std::min(part + 2, 3)) << "each defeat moves the stage on";
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"RightHand", "LeftHand", "Head"}));
+  ASSERT_TRUE(FramesUntil([&] { return !hub->died.empty(); })) << "the boss sinks back and dies";
+  EXPECT_EQ(hub->died.front(), boss);
+  EXPECT_EQ(hub->causes, (std::vector<DeathCause>{DeathCause::OtherObject}));
+  EXPECT_EQ(deaths->deaths, 0);
+}
+
+TEST_F(RockBoss, AFistThatTouchesTheCharacterFirstKillsItOneItReachesFirstIsDefeated) {
+  struct Case {
+    bool beforeThePunch;
+    int playerDeaths;
+    bool defeated;
+  };
+  for (const Case c : {Case{true, 1, false}, Case{false, 0, true}}) {
+    SCOPED_TRACE(c.beforeThePunch ? "touched while waiting" : "touched after the blow");
+    ASSERT_TRUE(FramesUntil([&] { return Attacking() == "RightHand"; }));
+    IBossAttackingPart* hand = AttackingPart("RightHand");
+    if (!c.beforeThePunch) {
+      MoveCharacter(SAFE);
+      ASSERT_TRUE(FramesUntil([&] { return hand->FinishedPunch(); }));
+    }
+    MoveCharacter(StrikePoint("RightHand"));
+    FramesUntil([] { return false; }, 90);
+    EXPECT_TRUE(hand->HitByPlayer());
+    EXPECT_EQ(deaths->deaths, c.playerDeaths);
+    EXPECT_EQ(hand->Defeated(), c.defeated);
+    // A fresh boss and character for the next case.
+    GetScene().DestroyNow(&boss->Object());
+    deaths->deaths = 0;
+    MoveCharacter(STANDING);
+    boss = engine::Instantiate(ROCK_BOSS)->GetComponent<BossRockController>();
+  }
+}
+
+}  // namespace
