@@ -3,11 +3,16 @@
 #include "core/CoreRegistration.h"
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/achievements/AchievementTrackersRegistration.h"
 #include "gameplay/bosses/BossesRegistration.h"
+#include "gameplay/bosses/StagedBossesRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
+#include "gameplay/gym/PowersRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
 #include "gameplay/props/PropsRegistration.h"
 #include "gameplay/room/RoomRegistration.h"
+#include "meta/achievements/AchievementsRegistration.h"
+#include "meta/gym/GymRegistration.h"
 #include "meta/skins/SkinsRegistration.h"
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
@@ -20,9 +25,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterEnemiesComponents(registry);
   RegisterBossesComponents(registry);
+  RegisterStagedBossesComponents(registry);
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);
   RegisterSkinsComponents(registry);
+  RegisterGymComponents(registry);
+  RegisterPowersComponents(registry);
+  RegisterAchievementsComponents(registry);
+  RegisterAchievementTrackersComponents(registry);
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);

@@ -1,16 +1,16 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
+#include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
-#include "ui/outfits/OutfitsRegistration.h"
-
 #include "ui/levels/LevelsRegistration.h"
 #include "ui/modes/ModesRegistration.h"
 #include "ui/options/OptionsRegistration.h"
+#include "ui/outfits/OutfitsRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 #include "ui/shop/ShopRegistration.h"
-
 #include "ui/tutorial/TutorialRegistration.h"
+#include "ui/widgets/WidgetsRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -120,4 +120,6 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);
+  RegisterGymUiComponents(registry);
+  RegisterWidgetsComponents(registry);
 }

@@ -29,6 +29,8 @@ void Globals::InitializeGlobalsVariables() {
   rateAppLink_iOS = engine::RunConfig::Get("links.rate_app_ios", "");
   fbFanpageLink = engine::RunConfig::Get("links.fanpage", "");
   fbFanpageApplication = engine::RunConfig::Get("links.fanpage_app", "");
+  // The gym stays dormant unless a run asks for it.
+  isGymAllowed = engine::RunConfig::GetBool("gym.enabled", false);
 }
 
 void Globals::InitializeDisplaySettings() {

@@ -61,6 +61,7 @@ constexpr KnownKey KNOWN_KEYS[] = {
     {"ads.delay_s", Kind::Number},
     {"ui.safe_top", Kind::Number},
     {"net.reachable", Kind::Switch},
+    {"gym.enabled", Kind::Switch},
     {"render.every_frame", Kind::Switch},
     {"links.privacy_policy", Kind::Text},
     {"links.terms", Kind::Text},

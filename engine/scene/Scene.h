@@ -89,7 +89,8 @@ class Scene {
   }
   template <class F>
   void ForEachSystem(F&& f) const {
-    for (auto& s : systems_) f(*s.system);
+    // By index: a system may be added while the others run (an effect's first tween in a contact).
+    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i].system);
   }
 
   // Platform notices, from the window's event pump and the shell before it quits.

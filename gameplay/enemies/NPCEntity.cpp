@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/bosses/BossMoneyHeistController.h"
 #include "gameplay/enemies/Ragdoll2D.h"
 #include "meta/skins/EnemiesSkinsSetter.h"
 #include "meta/skins/EnemySkin.h"
@@ -108,8 +109,19 @@ Ragdoll2D* NPCEntity::CreateRagdoll(const engine::Rigidbody2D& collisionBody) {
                        Vec3(collisionBody.Position()));
 }
 
+// A staged boss takes its hits as stages; only the hit of its last stage makes the ragdoll.
+bool NPCEntity::StagedBossSurvives(Vec3 hitPoint) {
+  BossMoneyHeistController* boss = GetComponent<BossMoneyHeistController>();
+  if (!boss) return false;
+  if (!boss->IsHit()) {
+    boss->IncStage();
+    if (!boss->CanDie()) SpawnHitAnimation(hitPoint.XY());
+  }
+  return !boss->CanDie();
+}
+
 Ragdoll2D* NPCEntity::CreateRagdoll(Vec2 hitForce, Vec3 hitPoint) {
-  if (isDead) return nullptr;
+  if (isDead || StagedBossSurvives(hitPoint)) return nullptr;
   isDead = true;
   // Forces come from contacts and blasts; one bad value must not reach the physics world.
   if (!hitForce.IsFinite()) hitForce = {0, 0};

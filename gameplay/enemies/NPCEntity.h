@@ -60,6 +60,7 @@ class NPCEntity : public engine::Component {
   void SpawnHitAnimation(engine::Vec2 position);
 
  private:
+  bool StagedBossSurvives(engine::Vec3 hitPoint);
   bool IgnoresContact(const engine::Contact2D& contact) const;
   bool IsOutOfCamera() const;
   engine::Vec3 HeadPosition() const;

@@ -10,6 +10,10 @@
 using namespace engine;
 
 void Ragdoll2D::OnCreate() {
+  Init();
+}
+
+void Ragdoll2D::Init() {
   ragdollBones.clear();
   for (RagdollBone* bone : Object().GetComponentsInChildren<RagdollBone>()) ragdollBones.emplace_back(bone);
   rootBone = Ref<Rigidbody2D>(GetComponent<Rigidbody2D>());

@@ -26,6 +26,8 @@ class Ragdoll2D : public engine::Component {
 
   void OnCreate() override;
   void OnFirstFrame() override;
+  // Collects the bones again, for a body swapped at run time.
+  void Init();
 
   bool RagdollEnabled() const { return ragdollEnabled; }
   // Only the flag: bones are left as they are.

@@ -1,21 +1,31 @@
 #include "gameplay/player/PlayerRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "gameplay/enemies/RagdollBone.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/BulletPathChanger.h"
 #include "gameplay/player/ChairAmmo.h"
 #include "gameplay/player/CharacterAnimations.h"
 #include "gameplay/player/CharacterBulletShoot.h"
+#include "gameplay/player/CharacterForce.h"
 #include "gameplay/player/CharacterLifes.h"
 #include "gameplay/player/CharacterThrower.h"
 #include "gameplay/player/DirectionAimer.h"
 #include "gameplay/player/DirectionInput.h"
+#include "gameplay/player/EnemyForceInteractor.h"
+#include "gameplay/player/ForceInteractor.h"
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "gameplay/player/GrenadeCountdown.h"
 #include "gameplay/player/GrenadeThrower.h"
+#include "gameplay/player/Joystick.h"
 #include "gameplay/player/LookAtAimer.h"
 #include "gameplay/player/Luchador.h"
 #include "gameplay/player/LuchadorAnimations.h"
+#include "gameplay/player/ProjectileShooter.h"
+#include "gameplay/player/RocketBehaviour.h"
+#include "gameplay/player/RocketFiredEffectController.h"
+#include "gameplay/player/RocketProjectileLookAtController.h"
+#include "gameplay/player/TargetedMissile.h"
 #include "gameplay/player/ThrowAim.h"
 #include "gameplay/player/ThrowTrajectory.h"
 #include "gameplay/player/ThrowingInput.h"
@@ -110,6 +120,67 @@ void RegisterShots(engine::ComponentRegistry& r) {
       .ValuesEdited(&BulletPathChanger::ApplyAngle);
 }
 
+void RegisterForceMode(engine::ComponentRegistry& r) {
+  using namespace ForceMode;
+  r.Register<CharacterForce>("ForceMode.CharacterForce")
+      .Field("interactableLayer", &CharacterForce::interactableLayer)
+      .Field("pullForce", &CharacterForce::pullForce)
+      .Field("maxPullingMagnitude", &CharacterForce::maxPullingMagnitude)
+      .Field("throwForce", &CharacterForce::throwForce)
+      .Field("aimTarget", &CharacterForce::aimTarget)
+      .Field("aimPoint", &CharacterForce::aimPoint);
+  r.Register<ForceInteractor>("ForceMode.ForceInteractor")
+      .Field("targetBody", &ForceInteractor::targetBody)
+      .Field("offset", &ForceInteractor::offset)
+      .Field("overrideDefaultForce", &ForceInteractor::overrideDefaultForce)
+      .Field("throwForce", &ForceInteractor::throwForce)
+      .Field("onForceInfluence", &ForceInteractor::onForceInfluence)
+      .Field("onForceReleased", &ForceInteractor::onForceReleased)
+      .Operation("SaveDefaultData", &ForceInteractor::SaveDefaultData)
+      .Operation("ResumeDefaultData", &ForceInteractor::ResumeDefaultData);
+  r.Register<EnemyForceInteractor>("ForceMode.EnemyForceInteractor")
+      .Field("mainRagdollBone", &EnemyForceInteractor::mainRagdollBone)
+      .Operation("OnForceInfluenced", &EnemyForceInteractor::OnForceInfluenced)
+      .Operation("OnForceReleased", &EnemyForceInteractor::OnForceReleased)
+      .Operation("OnRagdollEnabled", &EnemyForceInteractor::OnRagdollEnabled);
+}
+
+void RegisterMissiles(engine::ComponentRegistry& r) {
+  r.Register<Joystick>("Joystick")
+      .Field("handle", &Joystick::handle)
+      .Field("handleRange", &Joystick::handleRange);
+  r.Register<ProjectileShooter>("ProjectileShooter")
+      .Field("ProjectileObject", &ProjectileShooter::ProjectileObject)
+      .Field("ProjectileOriginPoint", &ProjectileShooter::ProjectileOriginPoint)
+      .Field("shootPrefab", &ProjectileShooter::shootPrefab)
+      .Field("ShooterAnimator", &ProjectileShooter::ShooterAnimator)
+      .Field("ShootAnimation", &ProjectileShooter::ShootAnimation);
+  r.Register<TargetedMissile>("TargetedMissile")
+      .Field("MissleRB", &TargetedMissile::MissleRB)
+      .Field("MissileAnimator", &TargetedMissile::MissileAnimator)
+      .Field("MovementSpeed", &TargetedMissile::MovementSpeed)
+      .Field("KillMask", &TargetedMissile::KillMask)
+      .Field("DeathMask", &TargetedMissile::DeathMask)
+      .Field("ExplodingMissle", &TargetedMissile::ExplodingMissle)
+      .Field("explosionPrefab", &TargetedMissile::explosionPrefab)
+      .Field("bitePrefab", &TargetedMissile::bitePrefab)
+      .Field("explosionSound", &TargetedMissile::explosionSound)
+      .Field("biteSound", &TargetedMissile::biteSound)
+      .Field("setOffSound", &TargetedMissile::setOffSound)
+      .Field("HitAnimation", &TargetedMissile::HitAnimation)
+      .Field("explosionRadius", &TargetedMissile::explosionRadius)
+      .Field("explosionPower", &TargetedMissile::explosionPower)
+      .Operation("SetOff", &TargetedMissile::SetOff)
+      .Operation("PushEnemy", &TargetedMissile::PushEnemy);
+  r.Register<RocketBehaviour>("RocketBehaviour")
+      .Field("bulletHitParticles", &RocketBehaviour::bulletHitParticles)
+      .Field("explosionParticles", &RocketBehaviour::explosionParticles)
+      .Operation("ShootRocket", &RocketBehaviour::ShootRocket);
+  r.Register<RocketFiredEffectController>("RocketFiredEffectController")
+      .Field("muzzleParticleSystem", &RocketFiredEffectController::muzzleParticleSystem);
+  r.Register<RocketProjectileLookAtController>("RocketProjectileLookAtController");
+}
+
 }  // namespace
 
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
@@ -118,4 +189,6 @@ void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
   RegisterAimFeedback(registry);
   RegisterLaunchers(registry);
   RegisterShots(registry);
+  RegisterForceMode(registry);
+  RegisterMissiles(registry);
 }

@@ -44,10 +44,17 @@
 #include "gameplay/props/Rope.h"
 #include "gameplay/props/RopeLineRenderer.h"
 
+#include "gameplay/props/ButtonBehaviour.h"
+#include "gameplay/props/Lever.h"
+#include "gameplay/props/MoleController.h"
+#include "gameplay/props/RemovableBlockade.h"
 #include "gameplay/props/Saw.h"
+#include "gameplay/props/ShapeSwitchingBlocks.h"
 #include "gameplay/props/Spikes.h"
 #include "gameplay/props/Sprinkler.h"
 #include "gameplay/props/SpriteDisapearer.h"
+#include "gameplay/props/TimeTrigger.h"
+#include "gameplay/props/TimedButton.h"
 #include "gameplay/props/TrampolineBehaviour.h"
 #include "gameplay/props/TrampolineZelt.h"
 
@@ -418,6 +425,103 @@ void RegisterFieldsAndTrampolines(engine::ComponentRegistry& r) {
       .Operation("SetSize", &TrampolineZelt::SetSize);
 }
 
+void RegisterSwitches(engine::ComponentRegistry& r) {
+  r.Register<Lever>("Lever")
+      .Field("handleTransform", &Lever::handleTransform)
+      .Field("handleRotationMinMax", &Lever::handleRotationMinMax)
+      .Field("toggleTime", &Lever::toggleTime)
+      .Field("OnPressed", &Lever::OnPressed)
+      .Field("OnUnpressed", &Lever::OnUnpressed)
+      .Field("leverOffSound", &Lever::leverOffSound)
+      .Field("leverOnSound", &Lever::leverOnSound)
+      .Field("renderer", &Lever::renderer)
+      .Operation("ToggleLever", &Lever::ToggleLever);
+  r.Register<LeverHandleTrigger>("LeverHandleTrigger");
+  r.Register<ButtonBehaviour>("ButtonBehaviour")
+      .Field("linkedAction", &ButtonBehaviour::linkedAction)
+      .Field("changeSpriteAfterPressed", &ButtonBehaviour::changeSpriteAfterPressed)
+      .Field("pressedSprite", &ButtonBehaviour::pressedSprite)
+      .Field("buttonSprite", &ButtonBehaviour::buttonSprite)
+      .Field("buttonActivationSound", &ButtonBehaviour::buttonActivationSound)
+      .Field("pushOffset", &ButtonBehaviour::pushOffset)
+      .Operation("PressButton", &ButtonBehaviour::PressButton);
+  r.Register<DestructableButton>("DestructableButton")
+      .Field("pushObject", &DestructableButton::pushObject)
+      .Field("OnPressed", &DestructableButton::OnPressed);
+  r.Register<TimedButton>("TimedButton")
+      .Field("timeToUnpress", &TimedButton::timeToUnpress)
+      .Field("unpressAnimationTime", &TimedButton::unpressAnimationTime)
+      .Field("pushTransform", &TimedButton::pushTransform)
+      .Field("pressedOffset", &TimedButton::pressedOffset)
+      .Field("arrowTransform", &TimedButton::arrowTransform)
+      .Field("arrowRotationMinMax", &TimedButton::arrowRotationMinMax)
+      .Field("OnPressed", &TimedButton::OnPressed)
+      .Field("OnUnpressed", &TimedButton::OnUnpressed)
+      .Field("renderer", &TimedButton::renderer)
+      .Operation("PressButton", &TimedButton::PressButton);
+  r.Register<TimeTrigger>("TimeTrigger")
+      .Field("riseOnStart", &TimeTrigger::riseOnStart)
+      .Field("alwaysRise", &TimeTrigger::alwaysRise)
+      .Field("initialDelay", &TimeTrigger::initialDelay)
+      .Field("enableTime", &TimeTrigger::enableTime)
+      .Field("cooldownTime", &TimeTrigger::cooldownTime)
+      .Field("OnTriggerRise", &TimeTrigger::OnTriggerRise)
+      .Field("OnTriggerDown", &TimeTrigger::OnTriggerDown)
+      .Operation("EnableTrigger", &TimeTrigger::EnableTrigger)
+      .Operation("DisableTrigger", &TimeTrigger::DisableTrigger)
+      .Operation("RiseEvent", &TimeTrigger::RiseEvent)
+      .Operation("DownEvent", &TimeTrigger::DownEvent)
+      .Operation("InterruptOnDownEvent", &TimeTrigger::InterruptOnDownEvent);
+  r.Register<PropsTimeTrigger>("PropsTimeTrigger")
+      .Field("timeTriggerEvent", &PropsTimeTrigger::timeTriggerEvent)
+      .Field("startOnAwake", &PropsTimeTrigger::startOnAwake)
+      .Field("startDelay", &PropsTimeTrigger::startDelay)
+      .Field("intervalTime", &PropsTimeTrigger::intervalTime)
+      .Operation("StartTriggering", &PropsTimeTrigger::StartTriggering)
+      .Operation("StopTriggering", &PropsTimeTrigger::StopTriggering);
+}
+
+void RegisterChangingBlocks(engine::ComponentRegistry& r) {
+  r.Register<RemovableBlockade>("RemovableBlockade")
+      .Field("visualBlockadeTransform", &RemovableBlockade::visualBlockadeTransform)
+      .Field("canAppearAgain", &RemovableBlockade::canAppearAgain)
+      .Field("timeToAppearAgain", &RemovableBlockade::timeToAppearAgain)
+      .Operation("HideBlockade", &RemovableBlockade::HideBlockade)
+      .Operation("AppearBlockade", &RemovableBlockade::AppearBlockade);
+  r.Register<AppearingPhysicalObject>("AppearingPhysicalObject")
+      .Field("appearedSpriteMaterial", &AppearingPhysicalObject::appearedSpriteMaterial)
+      .Field("disappeardSpriteMaterial", &AppearingPhysicalObject::disappeardSpriteMaterial)
+      .Field("startAppeared", &AppearingPhysicalObject::startAppeared)
+      .Operation("UpdateObject", &AppearingPhysicalObject::UpdateObject)
+      .Operation("ToggleAppear", &AppearingPhysicalObject::ToggleAppear)
+      .Operation("SetAppear", &AppearingPhysicalObject::SetAppear);
+  r.Register<SpawningBlockBehaviour>("SpawningBlockBehaviour")
+      .Field("SpawnedBlock", &SpawningBlockBehaviour::SpawnedBlock)
+      .Operation("spawnBlock", &SpawningBlockBehaviour::spawnBlock);
+  r.Register<DespawningBlockBehaviour>("DespawningBlockBehaviour")
+      .Field("outlineSprite", &DespawningBlockBehaviour::outlineSprite)
+      .Operation("DespawnObject", &DespawningBlockBehaviour::DespawnObject);
+  r.Register<MoleController>("MoleController")
+      .Field("body", &MoleController::body)
+      .Field("collider", &MoleController::collider)
+      .Field("cap", &MoleController::cap)
+      .Field("capHideHeight", &MoleController::capHideHeight)
+      .Field("targetSize", &MoleController::targetSize)
+      .Field("appearanceTween", &MoleController::appearanceTween)
+      .Field("hideTween", &MoleController::hideTween)
+      .Field("groundParticles", &MoleController::groundParticles)
+      .Field("dustParticles", &MoleController::dustParticles)
+      .Field("HitSound", &MoleController::HitSound)
+      .Field("HideSound", &MoleController::HideSound)
+      .Field("AppearSound", &MoleController::AppearSound)
+      .Operation("AppearMole", &MoleController::AppearMole)
+      .Operation("HideMole", &MoleController::HideMole)
+      .Operation("OnMoleHideCompleted", &MoleController::OnMoleHideCompleted)
+      .Operation("OnMoleHit", &MoleController::OnMoleHit)
+      .Operation("SetupDustParticles", &MoleController::SetupDustParticles)
+      .Operation("MoveAnimStep", &MoleController::MoveAnimStep);
+}
+
 }  // namespace
 
 void RegisterPropsComponents(engine::ComponentRegistry& registry) {
@@ -430,5 +534,7 @@ void RegisterPropsComponents(engine::ComponentRegistry& registry) {
   RegisterChainsAndHinges(registry);
   RegisterSpringRope(registry);
   RegisterHazards(registry);
+  RegisterSwitches(registry);
+  RegisterChangingBlocks(registry);
   RegisterFieldsAndTrampolines(registry);
 }

@@ -17,10 +17,12 @@
 #include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/bosses/BossChairThrowingController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/HealthPack.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/GrenadeBehaviour.h"
+#include "gameplay/player/RocketBehaviour.h"
 #include "services/ads/GameEndPermissions.h"
 
 PlayerData* GameController::Record() {
@@ -47,6 +49,7 @@ void GameController::OnCreate() {
     audio->TransitionToGameSnapshoot();
   }
   BulletBehaviour::DESTROY_BULLETS = false;
+  RocketBehaviour::DESTROY_ROCKETS = false;
   GameEndPermissions::IncreaseLevelsCounter();
   ResetSkippedStagesForNewWorld();
 }
@@ -217,7 +220,8 @@ engine::Routine GameController::WinWhenHealthPacksLand() {
 }
 
 void GameController::OnPlayerShoot(engine::GameObject& /*firedObject*/) {
-  if (!Globals::UseBullets) return;
+  // The chair boss's throws are counted in every mode.
+  if (!Globals::UseBullets && !GetScene().FindObjectOfType<BossChairThrowingController>()) return;
   GameRoomUIController* hud = GameRoomUI();
   UI_BulletsList* bullets = hud ? hud->Bullets() : nullptr;
   if (!bullets) return;

@@ -16,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/room/GameController.h"
+#include "meta/gym/GymActions.h"
 #include "services/ads/AdsController.h"
 #include "ui/chests/SkinsShop.h"
 #include "ui/panels/UI_LosePanel.h"
@@ -40,6 +41,7 @@ void GameController::WinGame() {
   if (isGameExiting || specialPanelVisible) return;
   specialPanelVisible = true;
   RaiseInputEnabled(false);
+  GymActions::Raise(GymActions::NextLevel);
   StartRoutine(WinSequence());
 }
 
@@ -150,6 +152,7 @@ void GameController::OpenLosePanel(LoseType type) {
 }
 
 void GameController::OnRestartLevel() {
+  GymActions::Raise(GymActions::ResetLevel);
   isGameExiting = true;
   RaiseInputEnabled(false);
   RaiseLevelUnfinished();
@@ -169,6 +172,7 @@ void GameController::OnBackToMenu() {
   RaiseInputEnabled(false);
   PlayButtonSound();
   SaveRecord();
+  GymActions::Raise(GymActions::DestroyPowerUI);
   LoadingCanvasController::LoadScene(LoadingSceneController::MAIN_MENU_SCENE);
   Reports().Finish("close", 0);
 }

@@ -6,6 +6,7 @@
 //   level_solver --all [--jobs N] [--check-only] [--out DIR]    every level, one process each
 //   level_solver --level Gun:1:2 [--check-only] [--out DIR]     one level; prints one result line
 //   level_solver --replay FILE --level Gun:1:2                   does the script win that level?
+//   level_solver --replay-scripts DIR                              one script of each mode, played twice
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -508,11 +510,14 @@ class Solver {
     return static_cast<double>(wins) / RANDOM_SHOTS;
   }
 
-  // Wins first found, in the order found; the search stops at the first one unless asked for more.
+  // The wins found so far, or those of a search that stops at its first.
   std::vector<Candidate> Search() {
-    std::vector<Candidate> singles;
-    for (const Shot& s : Grid(gun_ ? 120 : 48, gun_ ? 1 : 4)) singles.push_back(Try({s}));
     if (HasWin()) return wins_;
+    std::vector<Candidate> singles;
+    for (const Shot& s : Grid(gun_ ? 120 : 48, gun_ ? 1 : 4)) {
+      singles.push_back(Try({s}));
+      if (HasWin()) return wins_;
+    }
     // Refine around the shots that killed most.
     for (const Candidate& best : Best(singles, BEAM))
       for (const Shot& s : Around(best.shots.back())) singles.push_back(Try({s}));
@@ -536,12 +541,15 @@ class Solver {
 
   int Attempts() const { return attempts_; }
   const std::vector<Candidate>& Wins() const { return wins_; }
+  void ForgetWins() { wins_.clear(); }
+  // From now on a win counts only when `proof` accepts it (a fresh run replays it).
+  void RequireProof(std::function<bool(const Candidate&)> proof) { proof_ = std::move(proof); }
 
  private:
   Candidate Try(const std::vector<Shot>& shots) {
     ++attempts_;
     Candidate c{shots, game_.Attempt(shots)};
-    if (c.result.won && wins_.size() < 8) wins_.push_back(c);
+    if (c.result.won && wins_.size() < 8 && (!proof_ || proof_(c))) wins_.push_back(c);
     return c;
   }
   bool HasWin() const { return !wins_.empty(); }
@@ -574,6 +582,7 @@ class Solver {
   LevelEntry level_;
   bool gun_;
   std::vector<Candidate> wins_;
+  std::function<bool(const Candidate&)> proof_;
   int attempts_ = 0;
 };
 
@@ -588,6 +597,17 @@ std::string Describe(const std::vector<Shot>& shots, bool gun) {
 }
 
 // ---- one level in this process ---------------------------------------------------------------------
+
+// The first of the wins that a fresh run of the game replays to a win, its script left at `script`.
+std::optional<Candidate> FirstReplayedWin(const std::vector<Candidate>& wins, const fs::path& script,
+                                          const LevelEntry& level, const fs::path& seedData,
+                                          const fs::path& work, const GameSession& game) {
+  for (const Candidate& win : wins) {
+    WriteScript(script, level, win.result, game.BootFrames());
+    if (ReplayWins(script, level, seedData, work)) return win;
+  }
+  return std::nullopt;
+}
 
 int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   const fs::path work = out / "work" / level.FileStem();
@@ -616,26 +636,34 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   const bool gun = game.GetScene().FindObjectOfType<DirectionInput>() != nullptr;
   Solver solver(game, level, gun);
   const auto started = std::chrono::steady_clock::now();
-  // The first attempt plays the level as a fresh run does, so it is one of the search's own shots.
-  std::vector<Candidate> wins = solver.Search();
+  // The random shots come first: a win among them needs no search, once a fresh run replays it. A win
+  // that does not replay (in-process runs are not bit-identical to a fresh boot) sends the search on.
+  const fs::path script = out / (level.FileStem() + ".txt");
   const double share = solver.RandomShare();
+  std::vector<Candidate> wins = solver.Wins();
+  std::optional<Candidate> proven = FirstReplayedWin(wins, script, level, seedData, work, game);
+  if (!proven) {
+    solver.ForgetWins();
+    solver.RequireProof([&](const Candidate& win) {
+      WriteScript(script, level, win.result, game.BootFrames());
+      return ReplayWins(script, level, seedData, work);
+    });
+    wins = solver.Search();
+    if (!wins.empty()) proven = wins.front();
+    if (proven) WriteScript(script, level, proven->result, game.BootFrames());
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  wins = solver.Wins();
   report["attempts"] = solver.Attempts();
   report["frames"] = game.FramesRun();
   report["attempts_per_second"] = solver.Attempts() / std::max(seconds, 1e-6);
   report["random_share"] = share;
-  report["winnable"] = false;
-  const fs::path script = out / (level.FileStem() + ".txt");
-  for (const Candidate& win : wins) {
-    WriteScript(script, level, win.result, game.BootFrames());
-    if (!ReplayWins(script, level, seedData, work)) continue;
-    report["winnable"] = true;
-    report["shot"] = Describe(win.shots, gun);
+  report["winnable"] = proven.has_value();
+  if (proven) {
+    report["shot"] = Describe(proven->shots, gun);
     report["script"] = script.string();
-    break;
+  } else {
+    fs::remove(script);
   }
-  if (!report["winnable"].get<bool>()) fs::remove(script);
   report["replays_found_wins"] = !wins.empty();
   std::printf("%s\n", report.dump().c_str());
   return 0;
@@ -714,11 +742,40 @@ int RunAll(const fs::path& out, int jobs, bool checkOnly) {
   return failures == 0 ? 0 : 1;
 }
 
+// One scripted win of each mode, played twice by fresh runs: both must win.
+int ReplayScripts(const fs::path& scripts, const fs::path& out) {
+  const std::vector<LevelEntry> levels = CatalogueLevels(fs::path(TS_DATA_DIR) / "Resources" / "GameModes");
+  const fs::path work = out / "work" / "replay";
+  if (!PrepareDataFolder(work, work / "seed-data")) return 1;
+  std::vector<std::string> modes;
+  for (const LevelEntry& e : levels)
+    if (std::find(modes.begin(), modes.end(), e.mode) == modes.end()) modes.push_back(e.mode);
+  int failures = 0;
+  for (const std::string& mode : modes) {
+    const auto level = std::find_if(levels.begin(), levels.end(), [&](const LevelEntry& e) {
+      return e.mode == mode && fs::exists(scripts / (e.FileStem() + ".txt"));
+    });
+    if (level == levels.end()) {
+      std::printf("%s: no level of the mode has a winning script\n", mode.c_str());
+      ++failures;
+      continue;
+    }
+    const fs::path script = scripts / (level->FileStem() + ".txt");
+    const bool first = ReplayWins(script, *level, work / "seed-data", work);
+    const bool second = ReplayWins(script, *level, work / "seed-data", work);
+    std::printf("%s: %s, %s\n", level->Play().c_str(), first ? "wins" : "does not win",
+                second ? "wins again" : "does not win again");
+    if (!first || !second) ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}
+
 int Usage() {
   std::fprintf(stderr,
                "usage: level_solver --all [--jobs N] [--check-only] [--out DIR]\n"
                "       level_solver --level MODE:W:L [--check-only] [--out DIR]\n"
-               "       level_solver --replay FILE --level MODE:W:L [--out DIR]\n");
+               "       level_solver --replay FILE --level MODE:W:L [--out DIR]\n"
+               "       level_solver --replay-scripts DIR [--out DIR]\n");
   return 2;
 }
 
@@ -727,6 +784,7 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string level;
   std::string replay;
+  std::string scripts;
   fs::path out = fs::temp_directory_path() / "level_solver";
   bool all = false;
   bool checkOnly = false;
@@ -742,6 +800,8 @@ int main(int argc, char** argv) {
       level = argv[++i];
     else if (a == "--replay" && hasValue)
       replay = argv[++i];
+    else if (a == "--replay-scripts" && hasValue)
+      scripts = argv[++i];
     else if (a == "--out" && hasValue)
       out = argv[++i];
     else if (a == "--jobs" && hasValue)
@@ -751,6 +811,7 @@ int main(int argc, char** argv) {
   }
   out = fs::absolute(out);
   if (all) return RunAll(out, jobs, checkOnly);
+  if (!scripts.empty()) return ReplayScripts(fs::absolute(scripts), out);
   if (level.empty()) return Usage();
   const auto entry = FindLevel(fs::path(TS_DATA_DIR) / "Resources" / "GameModes", level);
   if (!entry) {

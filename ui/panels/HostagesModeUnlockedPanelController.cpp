@@ -5,6 +5,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/panels/SlidingPanel.h"
 
 void HostagesModeUnlockedPanelController::OnCreate() {
   FadeBackgroundTween(0.0f);
@@ -51,36 +52,15 @@ void HostagesModeUnlockedPanelController::TweenBackground(float from, float to) 
 
 void HostagesModeUnlockedPanelController::TweenPanel(float from, float to, float time, engine::EaseType ease,
                                                      bool destroys) {
-  const engine::Ref<HostagesModeUnlockedPanelController> self(this);
-  engine::TweenHandle tween = engine::TweenSystem::Of(GetScene())
-                                  .Value(
-                                      &Object(), from, to,
-                                      [self](float y) {
-                                        if (auto* panel = self.Get()) panel->PanelTween(y);
-                                      },
-                                      time)
-                                  .SetEase(ease);
-  if (destroys)
-    tween.OnComplete([self] {
-      if (auto* panel = self.Get()) panel->DestroyPanel();
-    });
+  SlidingPanel::Tween(*this, from, to, time, ease, destroys);
 }
 
 void HostagesModeUnlockedPanelController::FadeBackgroundTween(float alpha) {
   if (engine::Image* image = backgroundImage.Get()) image->color.a = alpha;
 }
 
-// An interface element moves by its anchored position, as its local position is not drawn.
 void HostagesModeUnlockedPanelController::PanelTween(float value) {
-  engine::GameObject* panel = tutorialPanel.Get();
-  if (!panel) return;
-  if (auto* rect = panel->GetComponent<engine::RectTransform>()) {
-    rect->anchoredPosition.y = value;
-    return;
-  }
-  engine::Vec3 position = panel->GetTransform().LocalPosition();
-  position.y = value;
-  panel->GetTransform().SetLocalPosition(position);
+  SlidingPanel::SetHeight(tutorialPanel.Get(), value);
 }
 
 void HostagesModeUnlockedPanelController::DestroyPanel() {

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/panels/SlidingPanel.h"
 
 void TutorialController::OnCreate() {
   FadeBackgroundTween(0.0f);
@@ -34,36 +35,15 @@ void TutorialController::TweenBackground(float from, float to) {
 }
 
 void TutorialController::TweenPanel(float from, float to, float time, engine::EaseType ease, bool destroys) {
-  const engine::Ref<TutorialController> self(this);
-  engine::TweenHandle tween = engine::TweenSystem::Of(GetScene())
-                                  .Value(
-                                      &Object(), from, to,
-                                      [self](float y) {
-                                        if (auto* panel = self.Get()) panel->PanelTween(y);
-                                      },
-                                      time)
-                                  .SetEase(ease);
-  if (destroys)
-    tween.OnComplete([self] {
-      if (auto* panel = self.Get()) panel->DestroyPanel();
-    });
+  SlidingPanel::Tween(*this, from, to, time, ease, destroys);
 }
 
 void TutorialController::FadeBackgroundTween(float alpha) {
   if (engine::Image* image = backgroundImage.Get()) image->color.a = alpha;
 }
 
-// An interface element moves by its anchored position, as its local position is not drawn.
 void TutorialController::PanelTween(float y) {
-  engine::GameObject* panel = tutorialPanel.Get();
-  if (!panel) return;
-  if (auto* rect = panel->GetComponent<engine::RectTransform>()) {
-    rect->anchoredPosition.y = y;
-    return;
-  }
-  engine::Vec3 position = panel->GetTransform().LocalPosition();
-  position.y = y;
-  panel->GetTransform().SetLocalPosition(position);
+  SlidingPanel::SetHeight(tutorialPanel.Get(), y);
 }
 
 void TutorialController::DestroyPanel() {

@@ -6,6 +6,7 @@
 
 #include "core/CoreRegistration.h"
 #include "engine/render/anim/Animator.h"
+#include "gameplay/achievements/AchievementTrackersRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/enemies/EnemyAnimation.h"
 #include "gameplay/player/Luchador.h"
@@ -30,6 +31,7 @@ class ScaredLookTest : public playertest::PlayerFixture {
     RegisterPropsComponents(registry);
     RegisterEnemiesComponents(registry);
     RegisterSkinsComponents(registry);
+    RegisterAchievementTrackersComponents(registry);  // the player's self-shot zone
     engine::InstallDataLayer();
   }
 

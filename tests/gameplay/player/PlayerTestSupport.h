@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/ui/UiScreen.h"
+#include "gameplay/achievements/AchievementTrackersRegistration.h"
 #include "gameplay/player/IAimInput.h"
 #include "gameplay/player/IAimListener.h"
 #include "gameplay/player/IThrowIndicator.h"
@@ -76,7 +77,8 @@ class PlayerFixture : public ::testing::Test {
     auto& registry = engine::ComponentRegistry::Instance();
     engine::RegisterEngineComponents(registry);
     RegisterPlayerComponents(registry);
-    RegisterSkinsComponents(registry);  // the characters wear the player's skin
+    RegisterAchievementTrackersComponents(registry);  // the player's self-shot zone
+    RegisterSkinsComponents(registry);                // the characters wear the player's skin
     registry.Register<PanelStandIn>("UI_NoInternetPanel").Operation("ShowPanel", &PanelStandIn::ShowPanel);
     engine::InstallDataLayer();
     engine::RunConfig::Set("net.reachable", "true");

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "gameplay/props/PropsRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/widgets/WidgetsRegistration.h"
 
 namespace propstest {
 
@@ -30,7 +31,8 @@ class PropsFixture : public coretest::CoreSceneFixture {
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterPropsComponents(registry);
-    RegisterHudComponents(registry);  // the coin trail
+    RegisterHudComponents(registry);      // the coin trail
+    RegisterWidgetsComponents(registry);  // the tweens props hold
     engine::InstallDataLayer();
     engine::PhysicsWorld::Of(GetScene()).SetGravity({0.0f, 0.0f});
   }
