@@ -52,7 +52,7 @@ def hand(name, part, side):
                                                    {"type": "BossRockCollDetector"}],
                [obj("Back", (0, 0), [sprite("BossDangerBack", 20, drawMode=1, size=[2.0, 2.0],
                                             color="#E6394680")]),
-                obj("Icon", (0, 0), [sprite("BossDangerIcon", 21)])])
+                obj("Icon", (0, 0), [sprite("BossDangerIcon", 21)])], active=False)
     fist = obj("Fist", (0, 0), [kinematic(), {"type": "CircleCollider2D", "radius": 0.55},
                                 {"type": "BossRockCollDetector"}],
                [obj("Unharmed", (0, 0), [sprite("BossRockFist", 15)]),
@@ -73,7 +73,7 @@ def head():
                                                     "offset": [-0.5, 0]},
                                       {"type": "HeadDangerZoneScaler"}, {"type": "BossRockCollDetector"}],
                [obj("Back", (-0.5, 0), [sprite("BossDangerBack", 20, drawMode=1, size=[1.0, 1.4],
-                                               color="#E6394680")])])
+                                               color="#E6394680")])], active=False)
     return obj("Head", (0, 2.4), [{
         "type": "BossRockHead", "attackingPart": 2, "dangerZone": f"{base}/DangerZone",
         "dangerZoneBack": f"{base}/DangerZone/Back", "dangerZoneIcon": f"{base}/Icon",

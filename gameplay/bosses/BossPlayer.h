@@ -3,15 +3,27 @@
 #include "engine/scene/Math.h"
 
 namespace engine {
+class Collider2D;
 class Scene;
-}
+}  // namespace engine
 
 // The player's character as the rock boss and its parts see it.
 namespace BossPlayer {
+
+// How the character stands against one collider of a part.
+enum class Touch {
+  // The character moves as a dynamic body (or the part does): Box2D reports their contacts.
+  Reported,
+  Apart,
+  Overlapping,
+};
 
 // The origin when the level holds no character.
 engine::Vec3 Position(engine::Scene& scene);
 // The character was struck: it falls as a ragdoll and the level is lost.
 void Kill(engine::Scene& scene);
+// Box2D makes no contact between two bodies that are not dynamic, and the character stands as a
+// kinematic body until it is thrown; so while it stands, its overlap with the part is measured here.
+Touch StandingTouch(const engine::Collider2D& part);
 
 }  // namespace BossPlayer

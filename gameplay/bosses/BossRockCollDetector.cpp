@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/bosses/BossPlayer.h"
 
 void BossRockCollDetector::OnContactBegin(const engine::Contact2D& contact) {
   if (contact.OtherObject().Layer() == GameData::PLAYER_LAYER()) OnPlayerHit.Raise();
@@ -11,4 +12,20 @@ void BossRockCollDetector::OnContactBegin(const engine::Contact2D& contact) {
 
 void BossRockCollDetector::OnZoneExit(engine::Collider2D& other) {
   if (other.Object().Layer() == GameData::PLAYER_LAYER()) OnPlayerLeft.Raise();
+}
+
+void BossRockCollDetector::Tick() {
+  const engine::Collider2D* own = GetComponent<engine::Collider2D>();
+  if (!own) return;
+  const BossPlayer::Touch touch = BossPlayer::StandingTouch(*own);
+  // Once the character is thrown, Box2D reports it afresh: the standing overlap is forgotten quietly.
+  if (touch == BossPlayer::Touch::Reported) {
+    _standingInside = false;
+    return;
+  }
+  const bool inside = touch == BossPlayer::Touch::Overlapping;
+  if (inside == _standingInside) return;
+  _standingInside = inside;
+  if (inside && !own->IsTrigger()) OnPlayerHit.Raise();
+  if (!inside && own->IsTrigger()) OnPlayerLeft.Raise();
 }

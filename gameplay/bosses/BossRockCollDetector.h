@@ -11,4 +11,10 @@ class BossRockCollDetector : public engine::Component {
 
   void OnContactBegin(const engine::Contact2D& contact) override;
   void OnZoneExit(engine::Collider2D& other) override;
+  void Tick() override;
+  void OnDeactivate() override { _standingInside = false; }
+
+ private:
+  // The standing character overlaps this collider (Box2D does not report it).
+  bool _standingInside = false;
 };

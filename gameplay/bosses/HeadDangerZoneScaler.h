@@ -16,6 +16,7 @@ class HeadDangerZoneScaler : public engine::Component {
   bool Scaling() const { return _scale; }
 
  private:
+  void Reached();
   void GrowBy(float amount);
 
   bool _scale = false;

@@ -38,7 +38,9 @@ class RockBoss : public enemiestest::EnemyFixture {
     character = GetScene().CreateObject("Character");
     character->SetLayer(GameData::PLAYER_LAYER());
     character->GetTransform().SetPosition(STANDING);
-    character->AddComponent<engine::Rigidbody2D>()->SetGravityScale(0.0f);
+    // It stands as the real character does until thrown: a kinematic body, which Box2D never pairs
+    // with the boss's kinematic parts.
+    character->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
     character->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
     character->AddComponent<Luchador>();
     boss = engine::Instantiate(ROCK_BOSS)->GetComponent<BossRockController>();
@@ -54,12 +56,8 @@ class RockBoss : public enemiestest::EnemyFixture {
     }
     return "";
   }
-  // The stand-in never sleeps, so zones that appear around it or move onto it see it.
   bool FramesUntil(const std::function<bool()>& done, int limit = 600) {
-    for (int i = 0; i < limit && !done(); ++i) {
-      character->GetComponent<engine::Rigidbody2D>()->WakeUp();
-      Frames(1);
-    }
+    for (int i = 0; i < limit && !done(); ++i) Frames(1);
     return done();
   }
   IBossAttackingPart* AttackingPart(const std::string& name) {
@@ -75,9 +73,14 @@ class RockBoss : public enemiestest::EnemyFixture {
     character->GetTransform().SetPosition(to);
     character->GetComponent<engine::Rigidbody2D>()->SetVelocity({0, 0});
   }
+  // The zone has seen the character standing in it: leaving it now counts.
+  void Flee() {
+    Frames(3);
+    MoveCharacter(SAFE);
+  }
   // The character flees the zone, waits for the blow and then strikes the part.
   void Counter(const std::string& name) {
-    MoveCharacter(SAFE);
+    Flee();
     IBossAttackingPart* part = AttackingPart(name);
     ASSERT_TRUE(FramesUntil([&] { return part->FinishedPunch(); })) << name << " never struck";
     MoveCharacter(StrikePoint(name));
@@ -99,7 +102,9 @@ TEST_F(RockBoss, AttacksRightHandLeftHandHeadAndDiesAfterTheThirdDefeat) {
     ASSERT_TRUE(FramesUntil([&] { return AttackingPart(order.back())->DangerZoneReady(); }));
     EXPECT_TRUE(hub->died.empty());
     Counter(order.back());
-    EXPECT_EQ(boss->CurrentStage(), std::min(part + 2, 3)) << "each defeat moves the stage on";
+    const int stage = std::min(part + 2, 3);
+    EXPECT_TRUE(FramesUntil([&] { return boss->CurrentStage() == stage; }, 2))
+        << "each defeat moves the stage on";
   }
   EXPECT_EQ(order, (std::vector<std::string>{"RightHand", "LeftHand", "Head"}));
   ASSERT_TRUE(FramesUntil([&] { return !hub->died.empty(); })) << "the boss sinks back and dies";
@@ -119,11 +124,12 @@ TEST_F(RockBoss, AFistThatTouchesTheCharacterFirstKillsItOneItReachesFirstIsDefe
     ASSERT_TRUE(FramesUntil([&] { return Attacking() == "RightHand"; }));
     IBossAttackingPart* hand = AttackingPart("RightHand");
     if (!c.beforeThePunch) {
-      MoveCharacter(SAFE);
+      Flee();
       ASSERT_TRUE(FramesUntil([&] { return hand->FinishedPunch(); }));
     }
     MoveCharacter(StrikePoint("RightHand"));
-    FramesUntil([] { return false; }, 90);
+    // Long enough for a countered fist to recoil, shake and return.
+    FramesUntil([&] { return hand->Defeated(); }, 240);
     EXPECT_TRUE(hand->HitByPlayer());
     EXPECT_EQ(deaths->deaths, c.playerDeaths);
     EXPECT_EQ(hand->Defeated(), c.defeated);
