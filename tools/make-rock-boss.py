@@ -104,7 +104,7 @@ def clean(node):
 
 
 def boss():
-    body = obj("Body", (0, -7.0), [], [obj("Rock", (0, 0), [sprite("BossRockBody", 10)]),
+    body = obj("Body", (0, -10.0), [], [obj("Rock", (0, 0), [sprite("BossRockBody", 10)]),
                                        hand("LeftHand", 1, -1), head(), hand("RightHand", 0, 1)])
     stages = [obj(f"Stage{i}", (0, 0)) for i in range(3)]
     return clean(obj("BossRock", (0, 0), [{

@@ -23,7 +23,7 @@ engine::Vec3 Position(engine::Scene& scene);
 // The character was struck: it falls as a ragdoll and the level is lost.
 void Kill(engine::Scene& scene);
 // Box2D makes no contact between two bodies that are not dynamic, and the character stands as a
-// kinematic body until it is thrown; so while it stands, its overlap with the part is measured here.
+// kinematic body until it is thrown; so while it stands, its overlap with a part's zone is measured here.
 Touch StandingTouch(const engine::Collider2D& part);
 
 }  // namespace BossPlayer

@@ -15,8 +15,10 @@ void BossRockCollDetector::OnZoneExit(engine::Collider2D& other) {
 }
 
 void BossRockCollDetector::Tick() {
+  // Only the zones look for the standing character: the solid parts meet it once it is thrown, as the
+  // sliding body must pass the standing character unharmed.
   const engine::Collider2D* own = GetComponent<engine::Collider2D>();
-  if (!own) return;
+  if (!own || !own->IsTrigger()) return;
   const BossPlayer::Touch touch = BossPlayer::StandingTouch(*own);
   // Once the character is thrown, Box2D reports it afresh: the standing overlap is forgotten quietly.
   if (touch == BossPlayer::Touch::Reported) {
@@ -26,6 +28,5 @@ void BossRockCollDetector::Tick() {
   const bool inside = touch == BossPlayer::Touch::Overlapping;
   if (inside == _standingInside) return;
   _standingInside = inside;
-  if (inside && !own->IsTrigger()) OnPlayerHit.Raise();
-  if (!inside && own->IsTrigger()) OnPlayerLeft.Raise();
+  if (!inside) OnPlayerLeft.Raise();
 }

@@ -15,6 +15,6 @@ class BossRockCollDetector : public engine::Component {
   void OnDeactivate() override { _standingInside = false; }
 
  private:
-  // The standing character overlaps this collider (Box2D does not report it).
+  // The standing character overlaps this zone (Box2D does not report it).
   bool _standingInside = false;
 };

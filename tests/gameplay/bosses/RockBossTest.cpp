@@ -73,6 +73,15 @@ class RockBoss : public enemiestest::EnemyFixture {
     character->GetTransform().SetPosition(to);
     character->GetComponent<engine::Rigidbody2D>()->SetVelocity({0, 0});
   }
+  // A thrown character moves as a dynamic body; it lands on its feet again for the next part.
+  void Throw(engine::Vec3 to) {
+    character->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    MoveCharacter(to);
+  }
+  void Stand(engine::Vec3 at) {
+    character->GetComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    MoveCharacter(at);
+  }
   // The zone has seen the character standing in it: leaving it now counts.
   void Flee() {
     Frames(3);
@@ -83,9 +92,9 @@ class RockBoss : public enemiestest::EnemyFixture {
     Flee();
     IBossAttackingPart* part = AttackingPart(name);
     ASSERT_TRUE(FramesUntil([&] { return part->FinishedPunch(); })) << name << " never struck";
-    MoveCharacter(StrikePoint(name));
+    Throw(StrikePoint(name));
     ASSERT_TRUE(FramesUntil([&] { return part->Defeated(); })) << name << " was never defeated";
-    MoveCharacter(STANDING);
+    Stand(STANDING);
   }
 
   BossRockController* boss = nullptr;
@@ -127,7 +136,7 @@ TEST_F(RockBoss, AFistThatTouchesTheCharacterFirstKillsItOneItReachesFirstIsDefe
       Flee();
       ASSERT_TRUE(FramesUntil([&] { return hand->FinishedPunch(); }));
     }
-    MoveCharacter(StrikePoint("RightHand"));
+    Throw(StrikePoint("RightHand"));
     // Long enough for a countered fist to recoil, shake and return.
     FramesUntil([&] { return hand->Defeated(); }, 240);
     EXPECT_TRUE(hand->HitByPlayer());
@@ -136,7 +145,7 @@ TEST_F(RockBoss, AFistThatTouchesTheCharacterFirstKillsItOneItReachesFirstIsDefe
     // A fresh boss and character for the next case.
     GetScene().DestroyNow(&boss->Object());
     deaths->deaths = 0;
-    MoveCharacter(STANDING);
+    Stand(STANDING);
     boss = engine::Instantiate(ROCK_BOSS)->GetComponent<BossRockController>();
   }
 }
