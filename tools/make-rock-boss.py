@@ -45,13 +45,17 @@ def kinematic():
     return {"type": "Rigidbody2D", "bodyType": 1, "gravityScale": 0}
 
 
+# A fist's zone spans the arena's row at the character's height, so the character stands in it wherever it
+# landed, and the way out is up.
+HAND_ZONE = [5.8, 2.0]
+
+
 def hand(name, part, side):
     base = f"Body/{name}"
     zone = obj("DangerZone", (-side * 2.6, 1.0), [kinematic(), {"type": "BoxCollider2D", "isTrigger": True,
-                                                                 "size": [2.0, 2.0]},
+                                                                 "size": HAND_ZONE},
                                                    {"type": "BossRockCollDetector"}],
-               [obj("Back", (0, 0), [sprite("BossDangerBack", 20, drawMode=1, size=[2.0, 2.0],
-                                            color="#E6394680")]),
+               [obj("Back", (0, 0), [sprite("BossDangerBack", 20, drawMode=1, size=HAND_ZONE)]),
                 obj("Icon", (0, 0), [sprite("BossDangerIcon", 21)])], active=False)
     fist = obj("Fist", (0, 0), [kinematic(), {"type": "CircleCollider2D", "radius": 0.55},
                                 {"type": "BossRockCollDetector"}],

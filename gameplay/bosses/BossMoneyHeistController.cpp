@@ -4,14 +4,17 @@
 #include "core/audio/AudioIndividualPlayer.h"
 #include "core/audio/VibrationController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "ui/hud/UI_BossFightPanel.h"
 
 void BossMoneyHeistController::OnFirstFrame() {
   GameActions::OnInputEnableChanged.Rise(false);
   for (BossStage& stage : stages) stage.ActivateObjects(false);
   ActivateProperStage();
   _isHit = false;
-  StartFight();
+  // The banner starts the fight once it has played.
+  if (!GetScene().FindObjectOfType<UI_BossFightPanel>()) StartFight();
 }
 
 void BossMoneyHeistController::StartFight() {
@@ -68,6 +71,11 @@ void BossMoneyHeistController::OnBulletHitEnemy(engine::Collider2D& /*bulletColl
 
 void BossMoneyHeistController::KillEnemy(DeathCause cause) {
   if (_isHit) return;
+  // Off screen the rule fires every frame; taken after each stage change it would never end.
+  if (cause == DeathCause::OutOfCamera) {
+    if (_leftCamera) return;
+    _leftCamera = true;
+  }
   _isHit = true;
   VibrationController::Haptic(engine::HapticType::MediumImpact);
   if (!CanDie()) {

@@ -63,4 +63,5 @@ class BossMoneyHeistController : public StandardEnemy, public IBoss {
 
   int _currStage = 0;
   bool _isHit = true;
+  bool _leftCamera = false;
 };
