@@ -10,9 +10,9 @@ LOOKS = {
     "BossRockBody": {"shape": "rounded", "fill": "#7A6A5A", "outline": OUTLINE, "outlineWidth": 0.08,
                      "cornerRadius": 0.9, "size": [4.2, 3.6]},
     "BossRockFist": {"shape": "rounded", "fill": "#8C7B69", "outline": OUTLINE, "outlineWidth": 0.06,
-                     "cornerRadius": 0.35, "size": [1.2, 1.1]},
+                     "cornerRadius": 0.45, "size": [1.6, 1.5]},
     "BossRockFistCracked": {"shape": "rounded", "fill": "#5E5246", "outline": OUTLINE, "outlineWidth": 0.06,
-                            "cornerRadius": 0.35, "size": [1.2, 1.1]},
+                            "cornerRadius": 0.45, "size": [1.6, 1.5]},
     "BossRockHeadIdle": {"shape": "circle", "fill": "#9C8A76", "outline": OUTLINE, "outlineWidth": 0.06,
                          "size": [1.4, 1.4]},
     "BossRockHeadHurt": {"shape": "circle", "fill": "#6E6E6E", "outline": OUTLINE, "outlineWidth": 0.06,
@@ -48,6 +48,9 @@ def kinematic():
 # A fist's zone spans the arena's row at the character's height, so the character stands in it wherever it
 # landed, and the way out is up.
 HAND_ZONE = [5.8, 2.0]
+# The fist lands a little above the character's centre: a thrown character lies low, and must reach it.
+FIST_LANDS = 1.3
+HEAD_ZONE = [2.0, 3.0]
 
 
 def hand(name, part, side):
@@ -57,7 +60,7 @@ def hand(name, part, side):
                                                    {"type": "BossRockCollDetector"}],
                [obj("Back", (0, 0), [sprite("BossDangerBack", 20, drawMode=1, size=HAND_ZONE)]),
                 obj("Icon", (0, 0), [sprite("BossDangerIcon", 21)])], active=False)
-    fist = obj("Fist", (0, 0), [kinematic(), {"type": "CircleCollider2D", "radius": 0.55},
+    fist = obj("Fist", (0, 0), [kinematic(), {"type": "CircleCollider2D", "radius": 0.8},
                                 {"type": "BossRockCollDetector"}],
                [obj("Unharmed", (0, 0), [sprite("BossRockFist", 15)]),
                 obj("Harmed", (0, 0), [sprite("BossRockFistCracked", 15)], active=False)])
@@ -68,16 +71,18 @@ def hand(name, part, side):
         "hurtPosition": f"{base}/Hurt", "hitPosition": f"{base}/Hit", "collDetectorHand": f"{base}/Fist",
         "collDetectorZone": f"{base}/DangerZone", "unharmedHand": f"{base}/Fist/Unharmed",
         "harmedHand": f"{base}/Fist/Harmed"}],
-        [fist, obj("Start", (0, 0)), obj("Hurt", (side * 0.8, 0.4)), obj("Hit", (-side * 2.6, 1.0)), zone])
+        [fist, obj("Start", (0, 0)), obj("Hurt", (side * 0.8, 0.4)), obj("Hit", (-side * 2.6, FIST_LANDS)), zone])
 
 
 def head():
     base = "Body/Head"
-    zone = obj("DangerZone", (0, 0), [kinematic(), {"type": "BoxCollider2D", "isTrigger": True, "size": [1.0, 1.4],
-                                                    "offset": [-0.5, 0]},
+    # Each unit of the zone's growth is HEAD_ZONE[0] long, and it is wide enough to hold a fallen character
+    # whole: a limb sticking out would leave it by a twitch, and the bite would follow.
+    zone = obj("DangerZone", (0, 0), [kinematic(), {"type": "BoxCollider2D", "isTrigger": True, "size": HEAD_ZONE,
+                                                    "offset": [-HEAD_ZONE[0] / 2, 0]},
                                       {"type": "HeadDangerZoneScaler"}, {"type": "BossRockCollDetector"}],
-               [obj("Back", (-0.5, 0), [sprite("BossDangerBack", 20, drawMode=1, size=[1.0, 1.4],
-                                               color="#E6394680")])], active=False)
+               [obj("Back", (-HEAD_ZONE[0] / 2, 0), [sprite("BossDangerBack", 20, drawMode=1, size=HEAD_ZONE)])],
+               active=False)
     return obj("Head", (0, 2.4), [{
         "type": "BossRockHead", "attackingPart": 2, "dangerZone": f"{base}/DangerZone",
         "dangerZoneBack": f"{base}/DangerZone/Back", "dangerZoneIcon": f"{base}/Icon",

@@ -52,4 +52,19 @@ Touch StandingTouch(const engine::Collider2D& part) {
   return standing ? Touch::Apart : Touch::Reported;
 }
 
+bool StillInside(const engine::Collider2D& zone) {
+  if (!zone.HasShapes()) return false;
+  engine::Scene& scene = zone.GetScene();
+  const Luchador* luchador = scene.FindObjectOfType<Luchador>();
+  if (!luchador) return false;
+  const engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+  for (const engine::Collider2D* body : luchador->Object().GetComponentsInChildren<engine::Collider2D>()) {
+    if (body->IsTrigger() || !body->HasShapes() || !body->Enabled()) continue;
+    if (body->Object().Layer() != GameData::PLAYER_LAYER() || !body->Object().ActiveInHierarchy()) continue;
+    const engine::ColliderDistance2D gap = world.Distance(zone, *body);
+    if (gap.isValid && gap.distance < 0.0f) return true;
+  }
+  return false;
+}
+
 }  // namespace BossPlayer

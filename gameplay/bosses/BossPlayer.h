@@ -25,5 +25,8 @@ void Kill(engine::Scene& scene);
 // Box2D makes no contact between two bodies that are not dynamic, and the character stands as a
 // kinematic body until it is thrown; so while it stands, its overlap with a part's zone is measured here.
 Touch StandingTouch(const engine::Collider2D& part);
+// Some body of the character, standing or thrown, still overlaps the zone: a thrown character is a ragdoll
+// of many bodies, and one limb leaving (or the zone's shape being rebuilt as it grows) is no way out.
+bool StillInside(const engine::Collider2D& zone);
 
 }  // namespace BossPlayer

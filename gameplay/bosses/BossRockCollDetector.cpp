@@ -11,7 +11,10 @@ void BossRockCollDetector::OnContactBegin(const engine::Contact2D& contact) {
 }
 
 void BossRockCollDetector::OnZoneExit(engine::Collider2D& other) {
-  if (other.Object().Layer() == GameData::PLAYER_LAYER()) OnPlayerLeft.Raise();
+  if (other.Object().Layer() != GameData::PLAYER_LAYER()) return;
+  const engine::Collider2D* own = GetComponent<engine::Collider2D>();
+  if (own && BossPlayer::StillInside(*own)) return;
+  OnPlayerLeft.Raise();
 }
 
 void BossRockCollDetector::Tick() {
