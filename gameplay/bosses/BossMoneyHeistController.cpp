@@ -71,11 +71,6 @@ void BossMoneyHeistController::OnBulletHitEnemy(engine::Collider2D& /*bulletColl
 
 void BossMoneyHeistController::KillEnemy(DeathCause cause) {
   if (_isHit) return;
-  // Off screen the rule fires every frame; taken after each stage change it would never end.
-  if (cause == DeathCause::OutOfCamera) {
-    if (_leftCamera) return;
-    _leftCamera = true;
-  }
   _isHit = true;
   VibrationController::Haptic(engine::HapticType::MediumImpact);
   if (!CanDie()) {

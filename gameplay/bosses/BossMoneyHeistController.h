@@ -63,5 +63,4 @@ class BossMoneyHeistController : public StandardEnemy, public IBoss {
 
   int _currStage = 0;
   bool _isHit = true;
-  bool _leftCamera = false;
 };

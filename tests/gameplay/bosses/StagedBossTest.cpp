@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../enemies/EnemyFixture.h"
+#include "core/GameActions.h"
 #include "gameplay/bosses/BossChairThrowingController.h"
 #include "gameplay/bosses/BossMoneyHeistController.h"
 #include "gameplay/bosses/StagedBossesRegistration.h"
@@ -70,6 +71,34 @@ TEST_F(StagedBossTest, MoneyHeistBossLosesOneStagePerCountedHitAndDiesAtTheLast)
   EXPECT_EQ(hub->died[0], boss);
   EXPECT_EQ(hub->events, (std::vector<std::string>{"ragdoll", "died", "death"}));
   EXPECT_FALSE(boss->hpBar->Object().ActiveSelf());
+}
+
+class InputLog : public engine::Component {
+ public:
+  int turnedOff = 0;
+  void Changed(bool on) {
+    if (!on) ++turnedOff;
+  }
+};
+
+// Off screen the boss takes the hit once: its stage change brings it back to a place that is off screen
+// too, and it must not go through stage changes for as long as it stands there.
+TEST_F(StagedBossTest, AnOffScreenBossTakesItsOffScreenHitOnce) {
+  auto* boss = Spawn<BossMoneyHeistController>(MONEY_HEIST, 3);
+  auto* input = GetScene().CreateObject("InputLog")->AddComponent<InputLog>();
+  GameActions::OnInputEnableChanged.Register(Observable::Callback<bool>::Of(input, &InputLog::Changed));
+  const float offScreen = 40.0f;
+  for (const BossStage& stage : boss->stages) stage.position->GetTransform().SetPosition({offScreen, 0, 0});
+  boss->GetTransform().SetPosition({offScreen, 0, 0});
+  Frames(STAGE_CHANGE_FRAMES * 5);
+  EXPECT_EQ(input->turnedOff, 1) << "one stage change";
+  EXPECT_EQ(boss->CurrentStage(), 0) << "the off-screen rule counts no stage";
+  EXPECT_FALSE(boss->IsHit()) << "the boss takes hits again";
+  EXPECT_TRUE(hub->died.empty());
+  // A real hit still counts.
+  Hit(*boss);
+  Frames(STAGE_CHANGE_FRAMES);
+  EXPECT_EQ(boss->CurrentStage(), 1);
 }
 
 struct EmptyCase {
