@@ -22,7 +22,13 @@ LOOKS = {
     "BossRockHeadBiteClosed": {"shape": "circle", "fill": "#A93548", "outline": OUTLINE, "outlineWidth": 0.06,
                                "size": [1.4, 1.4]},
     "BossRockNeck": {"shape": "box", "fill": "#6B5D4F", "outline": OUTLINE, "outlineWidth": 0.05, "size": [0.5, 1]},
-    "BossDangerBack": {"shape": "box", "fill": "#E63946", "size": [1, 1]},
+    # See-through, so the character inside stays in sight; the rim marks the zone's edge.
+    "BossDangerBack": {"shape": "box", "fill": "#E6394655", "outline": "#E63946", "outlineWidth": 0.06,
+                       "size": [1, 1]},
+    "BossTutorialHand": {"shape": "polygon", "fill": "#FFFFFF", "outline": OUTLINE, "outlineWidth": 0.05,
+                         "size": [0.8, 1.0],
+                         "points": [[-0.35, -0.5], [0.3, -0.5], [0.4, -0.1], [0.4, 0.1], [0.1, 0.12], [0.1, 0.45],
+                                    [0.0, 0.5], [-0.1, 0.45], [-0.1, 0.1], [-0.4, 0.05], [-0.45, -0.2]]},
     "BossDangerIcon": {"shape": "polygon", "fill": "#FFB703", "outline": OUTLINE, "outlineWidth": 0.05,
                        "size": [0.6, 0.6], "points": [[-0.5, -0.5], [0.5, -0.5], [0, 0.5]]},
 }
@@ -99,7 +105,8 @@ def head():
          obj("HeadBody", (0, 0), [kinematic(), {"type": "CircleCollider2D", "radius": 0.65},
                                   {"type": "BossRockCollDetector"}],
              [obj("Face", (0, 0), [sprite("BossRockHeadIdle", 16)])]),
-         obj("Icon", (0, 0), [sprite("BossDangerIcon", 21)]),
+         # Hidden until the zone has reached the character.
+         obj("Icon", (0, 0), [sprite("BossDangerIcon", 21, enabled=False)]),
          obj("Hit", (-3.0, -2.0)), zone])
 
 
@@ -128,7 +135,7 @@ def tutorial():
     return clean(obj("BossRockTutorial", (0, 0), [{
         "type": "BossRockTutorial", "handMoveSpeed": 0.6, "hand": "Hand",
         "attackPoints": [f"Attack{i}" for i in range(3)], "escapePoints": [f"Escape{i}" for i in range(3)]}],
-        [obj("Hand", (0, 0), [sprite("BossDangerIcon", 30, color="#FFFFFFE6")])] +
+        [obj("Hand", (0, 0), [sprite("BossTutorialHand", 30)])] +
         [obj(f"Attack{i}", (2.0 - 2.0 * i, 1.0)) for i in range(3)] +
         [obj(f"Escape{i}", (-2.0 + 2.0 * i, -1.0)) for i in range(3)]))
 
