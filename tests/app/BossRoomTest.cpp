@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameRoomFixture.h"
+
 #include "core/audio/AudioController.h"
 #include "engine/audio/AudioSource.h"
 #include "gameplay/player/DirectionInput.h"
