@@ -21,6 +21,7 @@ LOOKS = {
                              "size": [1.4, 1.4]},
     "BossRockHeadBiteClosed": {"shape": "circle", "fill": "#A93548", "outline": OUTLINE, "outlineWidth": 0.06,
                                "size": [1.4, 1.4]},
+    "BossRockEye": {"shape": "circle", "fill": "#1B1B1F", "size": [0.22, 0.22]},
     "BossRockNeck": {"shape": "box", "fill": "#6B5D4F", "outline": OUTLINE, "outlineWidth": 0.05, "size": [0.5, 1]},
     # See-through, so the character inside stays in sight; the rim marks the zone's edge.
     "BossDangerBack": {"shape": "box", "fill": "#E6394655", "outline": "#E63946", "outlineWidth": 0.06,
@@ -98,13 +99,15 @@ def head():
         "collDetectorZone": f"{base}/DangerZone", "idleFace": "BossRockHeadIdle", "hurtFace": "BossRockHeadHurt",
         "biteClosedFace": "BossRockHeadBiteClosed", "biteOpenedFace": "BossRockHeadBiteOpen",
         "hitPosition": f"{base}/Hit"}],
-        [obj("Neck", (0, 0), [], [obj("Visuals", (0, 0), [sprite("BossRockNeck", 12), kinematic(),
+        [obj("Neck", (0, 0), [], [obj("Visuals", (0, 0), [sprite("BossRockNeck", 3), kinematic(),
                                                            {"type": "BoxCollider2D", "size": [0.4, 0.6]},
                                                            {"type": "BossRockCollDetector"}],
                                       transform_scale=None)]),
          obj("HeadBody", (0, 0), [kinematic(), {"type": "CircleCollider2D", "radius": 0.65},
                                   {"type": "BossRockCollDetector"}],
-             [obj("Face", (0, 0), [sprite("BossRockHeadIdle", 16)])]),
+             [obj("Face", (0, 0), [sprite("BossRockHeadIdle", 16)]),
+              obj("EyeLeft", (-0.28, 0.15), [sprite("BossRockEye", 17)]),
+              obj("EyeRight", (0.28, 0.15), [sprite("BossRockEye", 17)])]),
          # Hidden until the zone has reached the character.
          obj("Icon", (0, 0), [sprite("BossDangerIcon", 21, enabled=False)]),
          obj("Hit", (-3.0, -2.0)), zone])
@@ -120,7 +123,7 @@ def clean(node):
 
 
 def boss():
-    body = obj("Body", (0, -10.0), [], [obj("Rock", (0, 0), [sprite("BossRockBody", 10)]),
+    body = obj("Body", (0, -10.0), [], [obj("Rock", (0, 0), [sprite("BossRockBody", 2)]),
                                        hand("LeftHand", 1, -1), head(), hand("RightHand", 0, 1)])
     stages = [obj(f"Stage{i}", (0, 0)) for i in range(3)]
     return clean(obj("BossRock", (0, 0), [{
