@@ -11,6 +11,7 @@
 #include "gameplay/bosses/BossRockController.h"
 #include "gameplay/bosses/BossRockHand.h"
 #include "gameplay/bosses/BossRockHead.h"
+#include "gameplay/bosses/BossRockTutorial.h"
 #include "gameplay/bosses/BossesRegistration.h"
 #include "gameplay/player/Luchador.h"
 
@@ -148,6 +149,46 @@ TEST_F(RockBoss, AFistThatTouchesTheCharacterFirstKillsItOneItReachesFirstIsDefe
     Stand(STANDING);
     boss = engine::Instantiate(ROCK_BOSS)->GetComponent<BossRockController>();
   }
+}
+
+// The template's points give one hint of each kind per part; a hint past its list shows no hand, and the
+// hint of the other kind still goes to its own next point.
+TEST_F(RockBoss, TheTutorialHandShowsOneHintPerPointAndSkipsHintsPastItsList) {
+  auto* tutorial = engine::Instantiate("Prefabs/Bosses/BossRockTutorial")->GetComponent<BossRockTutorial>();
+  Frames(1);
+  ASSERT_FALSE(tutorial->hand->ActiveSelf()) << "hidden from the start";
+  const std::size_t points = tutorial->escapePoints.size();
+  for (std::size_t hint = 0; hint <= points; ++hint) {
+    tutorial->StartTutorial(BossRockTutorial::TutorialType::Escape);
+    Frames(1);
+    EXPECT_EQ(tutorial->hand->ActiveSelf(), hint < points) << "escape hint " << hint;
+    tutorial->StopTutorial();
+  }
+  tutorial->StartTutorial(BossRockTutorial::TutorialType::Attack);
+  Frames(1);
+  EXPECT_TRUE(tutorial->hand->ActiveSelf()) << "the attack hints have their own points";
+  EXPECT_EQ(log.Errors(), 0);
+}
+
+// A thrown character is many bodies: the zone lets it go only when the last of them has left.
+TEST_F(RockBoss, AFistsZoneCountsTheCharacterGoneOnlyWhenNoPartOfItIsInside) {
+  engine::GameObject* limb = GetScene().CreateObject("Limb");
+  limb->SetLayer(GameData::PLAYER_LAYER());
+  limb->SetParent(character);
+  limb->GetTransform().SetLocalPosition({0.0f, -0.9f, 0.0f});
+  limb->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+  ASSERT_TRUE(FramesUntil([&] { return Attacking() == "RightHand"; }));
+  IBossAttackingPart* hand = AttackingPart("RightHand");
+  Frames(3);
+  Throw(STANDING);
+  Frames(3);
+  // The body above the zone's top edge, the limb still in it.
+  MoveCharacter(STANDING + engine::Vec3{0.0f, 1.5f, 0.0f});
+  Frames(5);
+  EXPECT_FALSE(hand->PunchReady()) << "a limb is still inside";
+  MoveCharacter(STANDING + engine::Vec3{0.0f, 4.0f, 0.0f});
+  Frames(5);
+  EXPECT_TRUE(hand->PunchReady());
 }
 
 }  // namespace
