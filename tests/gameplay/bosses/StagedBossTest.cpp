@@ -2,9 +2,11 @@
 
 #include "../enemies/EnemyFixture.h"
 #include "core/GameActions.h"
+#include "engine/render/SpriteMesh.h"
 #include "gameplay/bosses/BossChairThrowingController.h"
 #include "gameplay/bosses/BossMoneyHeistController.h"
 #include "gameplay/bosses/StagedBossesRegistration.h"
+#include "ui/hud/HudRegistration.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ class StagedBossTest : public enemiestest::EnemyFixture {
  protected:
   StagedBossTest() {
     RegisterStagedBossesComponents(engine::ComponentRegistry::Instance());
+    // The chair boss's template names the ammunition row's icons.
+    RegisterHudComponents(engine::ComponentRegistry::Instance());
     Room();
   }
 
@@ -99,6 +103,23 @@ TEST_F(StagedBossTest, AnOffScreenBossTakesItsOffScreenHitOnce) {
   Hit(*boss);
   Frames(STAGE_CHANGE_FRAMES);
   EXPECT_EQ(boss->CurrentStage(), 1);
+}
+
+// Every part look the body wears, in the object tree's order.
+std::vector<std::string> PartLooks(engine::GameObject& object) {
+  std::vector<std::string> looks;
+  for (const engine::SpriteMesh* mesh : object.GetComponentsInChildren<engine::SpriteMesh>())
+    for (const engine::SpriteMeshPart& part : mesh->parts) looks.push_back(part.look);
+  return looks;
+}
+
+// A staged boss never announces itself, yet fights in the world's enemy look as the enemies do.
+TEST_F(StagedBossTest, AStagedBossWearsTheWorldsEnemyLook) {
+  engine::GameObject* enemy = Enemy({-6, 0});
+  auto* boss = Spawn<BossMoneyHeistController>(MONEY_HEIST, 1);
+  const std::vector<std::string> looks = PartLooks(boss->Object());
+  ASSERT_FALSE(looks.empty());
+  EXPECT_EQ(looks, PartLooks(*enemy));
 }
 
 struct EmptyCase {
