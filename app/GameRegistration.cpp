@@ -17,6 +17,9 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
+#include "services/notifications/NotificationsRegistration.h"
+
+#include "services/houseads/HouseAdsRegistration.h"
 #include "ui/UiRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -36,5 +39,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterConsentComponents(registry);
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
+  RegisterNotificationsComponents(registry);
+
+  RegisterHouseAdsComponents(registry);
   RegisterScreenComponents(registry);
 }

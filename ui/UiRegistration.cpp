@@ -1,8 +1,13 @@
 #include "ui/UiRegistration.h"
+
+#include "ui/achievements/AchievementsUiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
+#include "ui/houseads/HouseAdsUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
+#include "ui/intro/IntroRegistration.h"
 #include "ui/levels/LevelsRegistration.h"
+#include "ui/menu/MenuRegistration.h"
 #include "ui/modes/ModesRegistration.h"
 #include "ui/options/OptionsRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
@@ -117,9 +122,14 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterShopComponents(registry);
   RegisterModesComponents(registry);
   RegisterLevelsComponents(registry);
+  RegisterMenuComponents(registry);
+  RegisterIntroComponents(registry);
   RegisterScreenLayoutComponents(registry);
   RegisterOptionsComponents(registry);
   RegisterTutorialComponents(registry);
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
+  RegisterAchievementsUiComponents(registry);
+
+  RegisterHouseAdsUiComponents(registry);
 }

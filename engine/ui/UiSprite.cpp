@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -43,6 +44,18 @@ std::shared_ptr<UiSprite> UiSprite::Load(std::string_view resourcePath) {
   std::string name(resourcePath);
   if (auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
   return std::make_shared<UiSprite>(rgba, name);
+}
+
+std::shared_ptr<UiSprite> UiSprite::Decode(std::string_view bytes, std::string name) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba =
+      loaded->w > 0 && loaded->h > 0 ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (!rgba) return nullptr;
+  return std::make_shared<UiSprite>(rgba, std::move(name));
 }
 
 namespace {

@@ -24,6 +24,9 @@ class UiSprite {
 
   // A PNG under data/Resources by path, extension left off; nothing (and an error line) when absent.
   static std::shared_ptr<UiSprite> Load(std::string_view resourcePath);
+  // A picture from encoded bytes (PNG and the other formats SDL_image reads); nothing when they do not
+  // decode or give an empty picture.
+  static std::shared_ptr<UiSprite> Decode(std::string_view bytes, std::string name = {});
   // The look of that name, as world sprites name it (a picture, or a flat shape drawn at the look's
   // pixels per unit), shared while in use; nothing when no look has the name.
   static std::shared_ptr<UiSprite> Named(std::string_view lookName);

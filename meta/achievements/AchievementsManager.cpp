@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "meta/achievements/AchievementProgress.h"
+#include "meta/achievements/MissingRecordLine.h"
 
 void AchievementsManager::OnCreate() {
   GetScene().DontDestroyOnLoad(&Object());
@@ -29,7 +30,7 @@ void AchievementsManager::SyncAchievementsWithGoogle() {}
 AchievementSaveData* AchievementsManager::GetAchievementSaveData(const std::string& id) {
   for (AchievementSaveData& record : saveData)
     if (record.GPGSId == id) return &record;
-  engine::Log::Error("[ACHIEVEMENTS] Couldn't find achievement with given Id: " + id + ".");
+  engine::Log::Error(std::string(MISSING_RECORD_ERROR) + id + ".");
   return nullptr;
 }
 

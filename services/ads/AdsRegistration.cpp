@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/AppLovinAdsController.h"
+#include "services/ads/GameRoomBannerAds.h"
 #include "services/ads/RateAppPanelController.h"
 #include "services/ads/UI_NoInternetPanel.h"
 #include "services/ads/WatchV4VCAdButton.h"
@@ -16,6 +17,11 @@ void RegisterAdsComponents(engine::ComponentRegistry& registry) {
       .Operation("ShowBannerAd", &AdsController::ShowBannerAd)
       .Operation("DissmisBannerAd", &AdsController::DissmisBannerAd);
   registry.Register<AppLovinAdsController>("AppLovinAdsController");
+  registry.Register<GameRoomBannerAds>("GameRoomBannerAds")
+      .Field("GameRoomScene", &GameRoomBannerAds::GameRoomScene)
+      .Operation("ShowBannerPlacement", &GameRoomBannerAds::ShowBannerPlacement)
+      .Operation("HideBannerPlacement", &GameRoomBannerAds::HideBannerPlacement)
+      .Operation("OnSceneChange", &GameRoomBannerAds::OnSceneChange);
   registry.Register<UI_NoInternetPanel>("UI_NoInternetPanel")
       .Field("panel", &UI_NoInternetPanel::panel)
       .Field("btn", &UI_NoInternetPanel::btn)

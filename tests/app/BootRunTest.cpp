@@ -89,7 +89,6 @@ TEST_F(BootRun, AFreshStartOpensTheFirstLevelAndTheNextTheMenu) {
   serving.join();
 }
 
-
 TEST_F(BootRun, OfflineTheCountryIsUnknownSoThePlayerIsAsked) {
   GeoIp geoIp(200, R"({"country_code":"US"})");
   EXPECT_EQ(Run(geoIp.Config() + " --offline"), "") << "the question waits for the player";
@@ -158,9 +157,6 @@ TEST_F(BootRun, PlayOptionEndsTheBootInTheAskedLevel) {
 
 namespace {
 
-// Stand-ins for the menu and level scenes' own components, which the executable registers.
-class SceneStandIn : public engine::Component {};
-
 // The boot scene of the data folder run in this process, on a data folder of files written beforehand.
 class BootScene : public ::testing::Test {
  protected:
@@ -168,8 +164,7 @@ class BootScene : public ::testing::Test {
     engine::RunConfig::Set("ads.delay_s", "0");
     engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     RegisterGameComponents(registry);
-    registry.Register<SceneStandIn>("MainMenuPlaceholder");
-      engine::InstallDataLayer();
+    engine::InstallDataLayer();
     LoadingSceneController::services->handleConsent = [](std::function<void()> onConfirmed) {
       UserConsentManager::Instance().HandleGdpr(std::move(onConfirmed));
     };

@@ -30,6 +30,7 @@
 #include "engine/services/AdMediationService.h"
 #include "engine/ui/UiScreen.h"
 #include "gameplay/room/GameController.h"
+#include "meta/achievements/MissingRecordLine.h"
 #include "services/analytics/AnalyticsServices.h"
 
 // The whole game in this process, booted as a player starts it (with --play), on a data folder on disk,
@@ -110,6 +111,14 @@ class GameRoomRun : public ::testing::Test {
     world.Frames(1);
     engine::Input::QueuePointerUp(canvasPixels);
     world.Frames(1);
+  }
+
+  // The error lines a fault would log; the achievements' missed look-ups are expected in every run.
+  std::vector<std::string> FaultLines() const {
+    std::vector<std::string> faults;
+    for (const auto& [level, line] : log.lines)
+      if (level == engine::LogLevel::Error && !IsMissingRecordError(line)) faults.push_back(line);
+    return faults;
   }
 
   PlayerData& Record() const { return UserPreferences::Instance()->playerData; }

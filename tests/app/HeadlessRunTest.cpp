@@ -82,8 +82,10 @@ TEST_F(HeadlessRunTest, TheScreenshotMatchesARunThatDrawsEveryFrame) {
   } cases[] = {
       {"loading screen", "--frames 80 --screenshot-at 60", "frames drawn: 1 of 80", "frames drawn: 80 of 80"},
       {"consent pop-up", "--frames 200", "frames drawn: 1 of 200", "frames drawn: 200 of 200"},
-      {"first room", "--frames 400 --input-script " + (dir / "accept.txt").string(), "frames drawn: 1 of 400",
-       "frames drawn: 400 of 400"},
+      // The level's banner waits on the ad network, which answers in real time: at once here, so a run
+      // drawing every frame (slower) and one drawing once both have it.
+      {"first room", "--frames 400 --config ads.delay_s=0 --input-script " + (dir / "accept.txt").string(),
+       "frames drawn: 1 of 400", "frames drawn: 400 of 400"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -61,7 +61,7 @@ TEST_P(ShippedLevel, BuildsWithoutAnErrorAndWaitsForThePlayer) {
   Play(entry.Choice());
   ASSERT_TRUE(InLevel());
   world.Frames(240);
-  for (const auto& [level, line] : log.lines) EXPECT_NE(level, engine::LogLevel::Error) << line;
+  for (const std::string& line : FaultLines()) ADD_FAILURE() << line;
   EXPECT_GT(Controller()->totalEnemies, 0);
   EXPECT_EQ(static_cast<int>(Controller()->spawnedEnemies.size()), Controller()->totalEnemies);
   EXPECT_EQ(DeadEnemies(), 0) << "an enemy died before the first shot";

@@ -1,26 +1,63 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "app/GameRoomFixture.h"
 #include "core/save/DES.h"
 #include "core/save/Globals.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueSettings.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "ui/achievements/UI_AchievementPanelController.h"
 #include "ui/levels/UI_LevelPicker.h"
-#include "ui/levels/UI_LevelTile.h"
+#include "ui/menu/GameModePanelButton.h"
+#include "ui/menu/GameModePanelController.h"
+#include "ui/menu/MainMenuController.h"
+#include "ui/menu/TopMenuBehaviour.h"
+#include "ui/modes/ScrollSnapRectExtended.h"
+#include "ui/options/OptionsPanelController.h"
+#include "ui/outfits/UI_OutfitsPanel.h"
+#include "ui/panels/UI_NewLevelsSoon.h"
+#include "ui/shop/UI_IAPPanel.h"
 
 namespace {
 
-// Canvas pixels of the menu's level-picker button and of the picker's first row of tiles.
-constexpr engine::Vec2 LEVELS_BUTTON{292.0f, 1613.0f};
-constexpr engine::Vec2 FIRST_TILE{240.0f, 552.0f};
+// Canvas pixels of the menu's buttons on the 1080x1920 canvas.
+constexpr engine::Vec2 PLAY{540.0f, 1101.0f};
+constexpr engine::Vec2 MODES{295.0f, 1450.0f};
+constexpr engine::Vec2 OUTFITS{785.0f, 1450.0f};
+constexpr engine::Vec2 ACHIEVEMENTS{540.0f, 1450.0f};
+constexpr engine::Vec2 COINS{200.0f, 95.0f};
+constexpr engine::Vec2 GEMS{530.0f, 95.0f};
+constexpr engine::Vec2 OPTIONS{968.0f, 95.0f};
+// The mode panel's entries, top to bottom, and the new-levels-soon panel's menu button.
+constexpr engine::Vec2 MODE_ENTRY[] = {{540.0f, 710.0f}, {540.0f, 1050.0f}, {540.0f, 1390.0f}};
+constexpr engine::Vec2 OUTFITS_CLOSE{980.0f, 540.0f};
+constexpr engine::Vec2 SOON_MENU_BUTTON{540.0f, 1190.0f};
+// The level picker's second tile.
 constexpr engine::Vec2 SECOND_TILE{540.0f, 552.0f};
 
-// The game booted as a returning player starts it (no --play), to the menu, with the level picker opened
-// from the menu's button.
+// The number of levels in each world of a shipped mode catalogue.
+std::vector<int> WorldSizes(const std::string& mode) {
+  std::ifstream in(std::string(TS_SOURCE_DIR) + "/data/Resources/GameModes/" + mode + ".json");
+  const auto catalogue = nlohmann::json::parse(in);
+  std::vector<int> sizes;
+  for (const auto& world : catalogue["worldsData"]) sizes.push_back(static_cast<int>(world["levels"].size()));
+  return sizes;
+}
+
+int LevelsOf(const std::string& mode) {
+  int total = 0;
+  for (int size : WorldSizes(mode)) total += size;
+  return total;
+}
+
+// The game booted as a returning player starts it (no --play), to the menu.
 class MenuPanels : public GameRoomRun {
  protected:
-  void BootToPicker() {
+  void BootToMenu() {
     PlayerData returning;
     returning.gameRuns = 1;  // the first start goes straight to a level
     ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
@@ -31,25 +68,253 @@ class MenuPanels : public GameRoomRun {
     ASSERT_TRUE(Game::Start(world.scene, options));
     ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
     world.Frames(30);
-    Tap(LEVELS_BUTTON);
+  }
+
+  // A progress file from an earlier run: every level before `open` won with 3 stars, `open` playable.
+  void WriteProgress(GameMode mode, int open) {
+    engine::OrderedJson levels = engine::OrderedJson::array();
+    for (int id = 1; id <= open; ++id)
+      levels.push_back({{"absoluteLevelId", id}, {"levelScore", id < open ? 3 : 0}, {"isLocked", false}});
+    const std::string name = "pgrs_" + std::to_string(static_cast<int>(mode)) + ".bin";
+    ASSERT_TRUE(EncryptedFile::WriteFile(name, engine::OrderedJson{{"LevelsCompleted", levels}}.dump()));
+  }
+
+  template <class T>
+  bool Open() const {
+    return world.scene.FindObjectOfType<T>() != nullptr;
+  }
+  engine::CanvasGroup* MenuButtons() const {
+    const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+    return menu ? menu->buttonsCanvasGroup.Get() : nullptr;
+  }
+  // The text of the mode panel's entry for `mode`: its worlds, or the stars it still needs.
+  std::string EntryText(GameMode mode, bool needed) const {
+    for (const GameModePanelButton* entry : world.scene.FindObjectsOfType<GameModePanelButton>()) {
+      if (entry->gameMode != mode) continue;
+      const engine::Text* text = (needed ? entry->starsToUnlockText : entry->allStarsText).Get();
+      return text ? text->text : "(no text)";
+    }
+    return "(no entry)";
+  }
+  void Back() {
+    engine::Input::QueueBack();
     world.Frames(40);
-    ASSERT_NE(world.scene.FindObjectOfType<UI_LevelPicker>(), nullptr)
-        << "the menu's button opens the picker";
+  }
+  void ExpectLevel(GameMode mode, int absoluteLevelId) {
+    ASSERT_TRUE(FramesUntil([this] { return InLevel(); })) << "never reached the game room";
+    EXPECT_EQ(Controller()->CurrentLevelID(), absoluteLevelId);
+    ASSERT_TRUE(Globals::Instance()->gameData.has_value());
+    EXPECT_EQ(Globals::Instance()->gameData->Mode(), mode);
   }
 };
 
-TEST_F(MenuPanels, TappingAnOpenLevelStartsItAndALockedOneDoesNothing) {
-  BootToPicker();
-  Tap(SECOND_TILE);
-  world.Frames(30);
-  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu") << "level 2 is still locked";
-  EXPECT_FALSE(Globals::Instance()->gameData.has_value());
+template <class T>
+std::size_t CountOf(const engine::Scene& scene) {
+  return scene.FindObjectsOfType<T>().size();
+}
 
-  Tap(FIRST_TILE);
-  ASSERT_TRUE(FramesUntil([this] { return InLevel(); }));
-  EXPECT_EQ(Controller()->CurrentLevelID(), 1);
-  ASSERT_TRUE(Globals::Instance()->gameData.has_value());
-  EXPECT_EQ(Globals::Instance()->gameData->Mode(), GameMode::Standard);
+struct PanelCase {
+  const char* name;
+  engine::Vec2 button;
+  std::size_t (*count)(const engine::Scene&);  // the panels of the button's kind on show
+  bool closesOnBackKey = true;                 // the outfits panel closes by its own button only
+};
+
+class PanelButtons : public MenuPanels, public ::testing::WithParamInterface<int> {};
+
+const PanelCase PANEL_CASES[] = {
+    {"modes", MODES, CountOf<GameModePanelController>},
+    {"outfits", OUTFITS, CountOf<Skins::UI_OutfitsPanel>, false},
+    {"coins", COINS, CountOf<UI_IAPPanel>},
+    {"gems", GEMS, CountOf<UI_IAPPanel>},
+    {"options", OPTIONS, CountOf<OptionsPanelController>},
+};
+
+TEST_P(PanelButtons, EachButtonOpensItsPanelAndThePanelClosesBackToTheMenu) {
+  const PanelCase& c = PANEL_CASES[GetParam()];
+  BootToMenu();
+  Tap(c.button);
+  world.Frames(60);
+  ASSERT_EQ(c.count(world.scene), 1u) << c.name << " opens one panel per press";
+  if (c.closesOnBackKey) {
+    Back();
+  } else {
+    Tap(OUTFITS_CLOSE);
+    world.Frames(40);
+  }
+  EXPECT_EQ(c.count(world.scene), 0u) << c.name << " panel is gone";
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+  // The menu answers again: the same button opens the panel a second time.
+  Tap(c.button);
+  world.Frames(40);
+  EXPECT_EQ(c.count(world.scene), 1u) << c.name << " opens again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, PanelButtons, ::testing::Range(0, static_cast<int>(std::size(PANEL_CASES))),
+                         [](const auto& info) { return std::string(PANEL_CASES[info.param].name); });
+
+TEST_F(MenuPanels, TheButtonsFadeOutUnderTheOutfitsPanelAndBackWhenItCloses) {
+  BootToMenu();
+  ASSERT_NE(MenuButtons(), nullptr);
+  Tap(OUTFITS);
+  world.Frames(40);
+  EXPECT_FLOAT_EQ(MenuButtons()->alpha, 0.0f);
+  EXPECT_FALSE(MenuButtons()->interactable) << "hidden buttons take no taps";
+  world.Frames(20);
+  Tap(OUTFITS_CLOSE);
+  world.Frames(40);
+  EXPECT_FLOAT_EQ(MenuButtons()->alpha, 1.0f);
+  EXPECT_TRUE(MenuButtons()->interactable);
+}
+
+class NewPlayerButtons : public MenuPanels, public ::testing::WithParamInterface<int> {};
+
+// Until the first Standard level is won the achievements and coins-for-advertisement buttons stay out of
+// the way.
+TEST_P(NewPlayerButtons, TheAchievementsAndCoinsForAdsButtonsShowOnlyOnceTheFirstLevelIsBehindThePlayer) {
+  const int open = GetParam();
+  WriteProgress(GameMode::Standard, open);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  for (const engine::GameObject* button : {menu->coinsForAdsButton.Get(), menu->achievmentsButton.Get()}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ActiveInHierarchy(), open > 1) << button->Name();
+  }
+  if (open > 1) Picture("menu");
+}
+
+TEST_F(MenuPanels, TheTrophyOpensOneAchievementsPanelAndTheBackKeyClosesIt) {
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  Tap(ACHIEVEMENTS);
+  world.Frames(60);
+  ASSERT_EQ(CountOf<UI_AchievementPanelController>(world.scene), 1u);
+  Back();
+  world.Frames(40);
+  EXPECT_EQ(CountOf<UI_AchievementPanelController>(world.scene), 0u);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NewPlayerButtons, ::testing::Values(1, 2),
+                         [](const auto& info) { return "level" + std::to_string(info.param) + "Open"; });
+
+// The open shop covers the top bar, so its second press comes through the bar's own operation.
+TEST_F(MenuPanels, TheCoinButtonOpensTheShopAndClosesItOnTheSecondPress) {
+  BootToMenu();
+  Tap(COINS);
+  world.Frames(40);
+  ASSERT_EQ(world.scene.FindObjectsOfType<UI_IAPPanel>().size(), 1u);
+  TopMenuBehaviour* bar = world.scene.FindObjectOfType<TopMenuBehaviour>();
+  ASSERT_NE(bar, nullptr);
+  bar->CoinButtonPressed();
+  world.Frames(40);
+  EXPECT_FALSE(Open<UI_IAPPanel>());
+}
+
+struct PlayCase {
+  const char* name;
+  GameMode mode;
+  int entry;  // the mode panel's entry, or -1 for the carousel's play button
+};
+
+class PlayFlow : public MenuPanels, public ::testing::WithParamInterface<PlayCase> {};
+
+// The first world of Standard and of Grenades won: each mode's next level is its second world's first,
+// and Gun (one world needed) and Grenades (two) are open; Gun starts at its first level.
+TEST_P(PlayFlow, PlayGoesToTheGameRoomOfTheModesNextLevel) {
+  const PlayCase c = GetParam();
+  const int standardNext = WorldSizes("Standard")[0] + 1;
+  WriteProgress(GameMode::Standard, standardNext);
+  const int grenadesNext = WorldSizes("Grenades")[0] + 1;
+  WriteProgress(GameMode::Grenades, grenadesNext);
+  BootToMenu();
+  if (c.entry < 0) {
+    // The carousel's page of the mode, then its play button.
+    ScrollSnapRectExtended* pages = world.scene.FindObjectOfType<ScrollSnapRectExtended>();
+    ASSERT_NE(pages, nullptr);
+    pages->LerpToPage(static_cast<int>(c.mode) - 1);
+    world.Frames(60);
+    Tap(PLAY);
+  } else {
+    Tap(MODES);
+    world.Frames(40);
+    Tap(MODE_ENTRY[c.entry]);
+  }
+  const int expected = c.mode == GameMode::Standard   ? standardNext
+                       : c.mode == GameMode::Grenades ? grenadesNext
+                                                      : 1;
+  ExpectLevel(c.mode, expected);
+  EXPECT_EQ(engine::KeyValueSettings::GetInt("the_game_is_open_in_the_menu"), c.entry < 0 ? 1 : 0)
+      << "only the carousel's play button marks the game as opened from the menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, PlayFlow,
+                         ::testing::Values(PlayCase{"carousel", GameMode::Standard, -1},
+                                           PlayCase{"carouselGun", GameMode::Gun, -1},
+                                           PlayCase{"carouselGrenades", GameMode::Grenades, -1},
+                                           PlayCase{"panelStandard", GameMode::Standard, 0},
+                                           PlayCase{"panelGun", GameMode::Gun, 1},
+                                           PlayCase{"panelGrenades", GameMode::Grenades, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuPanels, TheModePanelShowsTheStarsALockedModeStillNeedsAndUnlocksAnOpenOne) {
+  WriteProgress(GameMode::Standard, WorldSizes("Standard")[0] + 1);
+  BootToMenu();
+  ASSERT_TRUE(ProgressOnDisk(GameMode::Gun).is_null() ||
+              ProgressOnDisk(GameMode::Gun)["LevelsCompleted"][0]["isLocked"] == true);
+  Tap(MODES);
+  world.Frames(40);
+  Picture("menu-mode-panel");
+  EXPECT_EQ(EntryText(GameMode::Gun, false), "0/" + std::to_string(WorldSizes("Gun").size()));
+  EXPECT_EQ(ProgressOnDisk(GameMode::Gun)["LevelsCompleted"][0]["isLocked"], false)
+      << "the open entry unlocked the first Gun level on disk";
+  EXPECT_EQ(EntryText(GameMode::Grenades, true), "1") << "Grenades needs two worlds; one is won";
+  Tap(MODE_ENTRY[2]);
+  world.Frames(30);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu") << "a locked entry does nothing";
+}
+
+class NoFurtherLevel : public MenuPanels, public ::testing::WithParamInterface<int> {};
+
+// Every Standard level won: the play button and the panel's entry show the new-levels-soon panel,
+// whose menu button fades it away in the menu.
+TEST_P(NoFurtherLevel, AModeWithNothingLeftShowsTheNewLevelsSoonPanel) {
+  WriteProgress(GameMode::Standard, LevelsOf("Standard") + 1);
+  BootToMenu();
+  if (GetParam() < 0) {
+    Tap(PLAY);
+  } else {
+    Tap(MODES);
+    world.Frames(40);
+    Tap(MODE_ENTRY[0]);
+  }
+  world.Frames(60);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+  ASSERT_TRUE(Open<UI_NewLevelsSoon>());
+  EXPECT_FALSE(Globals::Instance()->gameData.has_value());
+  if (GetParam() < 0) Picture("menu-new-levels-soon");
+  Tap(SOON_MENU_BUTTON);
+  world.Frames(60);
+  EXPECT_FALSE(Open<UI_NewLevelsSoon>()) << "in the menu the panel fades out and is gone";
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NoFurtherLevel, ::testing::Values(-1, 0),
+                         [](const auto& info) { return std::string(info.param < 0 ? "carousel" : "panel"); });
+
+// With every level open the play button leads to the level picker of the mode instead.
+TEST_F(MenuPanels, WithEveryLevelOpenPlayOpensThePickerWhoseTilesStartTheirLevel) {
+  BootToMenu();
+  Globals::Instance()->UnlockAll = true;
+  Tap(PLAY);
+  world.Frames(40);
+  ASSERT_TRUE(Open<UI_LevelPicker>());
+  Picture("menu-level-picker");
+  EXPECT_EQ(engine::KeyValueSettings::GetInt("the_game_is_open_in_the_menu"), 1);
+  EXPECT_FALSE(Globals::Instance()->gameData.has_value());
+  Tap(SECOND_TILE);
+  ExpectLevel(GameMode::Standard, 2);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_P(PlayerSkinInGame, TheCharacterWearsTheStoredSkinAndTakesANewOneAtOnce) {
   EXPECT_TRUE(Sparkling(player));
   world.Frames(60);
   EXPECT_FALSE(Sparkling(player)) << "a short burst";
-  EXPECT_EQ(log.Errors(), 0) << (log.lines.empty() ? "" : log.lines.back().second);
+  EXPECT_EQ(FaultLines(), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, PlayerSkinInGame, ::testing::Values("Standard", "Gun", "Grenades"));

@@ -112,12 +112,11 @@ TEST_F(Progress, AcquiredStarsAddTheModes) {
   progress->GetProgress(GameMode::Gun)->Unlock();
   progress->SetProgress(GameMode::Gun, 1, 2);
   EXPECT_EQ(progress->AcquiredStarsCount(), 1);
-  const auto* gun = GameModeDataManager::Instance()->GetGameModeData(GameMode::Gun);
-  const auto lastWorld = gun->GetLastWorld();
+  const auto lastWorld = GameModeDataManager::Instance()->GetGameModeData(GameMode::Gun)->GetLastWorld();
   for (int id = 2; id <= lastWorld->levels.back().absoluteLevelId; ++id)
     progress->SetProgress(GameMode::Gun, id, 1);
-  // Gun past its last level counts every one of its worlds.
-  EXPECT_EQ(progress->AcquiredStarsCount(), 1 + static_cast<int>(gun->GetWorlds().size()));
+  // Gun past its last level counts up to its last world's id.
+  EXPECT_EQ(progress->AcquiredStarsCount(), 1 + lastWorld->worldId);
 }
 
 }  // namespace

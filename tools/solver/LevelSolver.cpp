@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
@@ -45,20 +47,29 @@
 #include "engine/platform/RunConfig.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiScreen.h"
 #include "gameplay/bosses/BossMoneyHeistController.h"
 #include "gameplay/bosses/BossRockController.h"
 #include "gameplay/bosses/BossRockHand.h"
 #include "gameplay/bosses/BossRockHead.h"
+#include "gameplay/enemies/EnemyController.h"
 #include "gameplay/player/BulletBehaviour.h"
+#include "gameplay/player/CharacterForce.h"
 #include "gameplay/player/DirectionInput.h"
+#include "gameplay/player/ForceInteractor.h"
 #include "gameplay/player/GrenadeBehaviour.h"
+#include "gameplay/player/Joystick.h"
 #include "gameplay/player/Luchador.h"
+#include "gameplay/player/ProjectileShooter.h"
 #include "gameplay/player/ThrowingInput.h"
 #include "gameplay/room/GameController.h"
+#include "meta/achievements/MissingRecordLine.h"
 
 extern char** environ;
 
@@ -86,6 +97,11 @@ constexpr int BOSS_MOMENT_FRAMES_MAX = 1800;
 // The moment must hold this long, so a thrown character has landed before it is thrown again.
 constexpr int BOSS_MOMENT_STEADY_FRAMES = 30;
 constexpr int BOSS_SHOTS_MAX = 12;
+// Frames between the force mode's grab and its throw: the body has settled at the hold point.
+constexpr int FORCE_HOLD_FRAMES = 45;
+// The stick's knob is dragged this share of the pad's half width from its centre.
+constexpr float STICK_REACH = 0.8f;
+constexpr float PI = 3.14159265f;
 
 // ---- levels named by the catalogues ----------------------------------------------------------------
 
@@ -197,9 +213,22 @@ bool PrepareDataFolder(const fs::path& work, const fs::path& data) {
 // An aim: a direction (degrees, counter-clockwise from the right) and a strength share of the longest
 // aim the input allows; the gun's aim has no strength.
 struct Shot {
+  Shot(float angle = 0.0f, float strength = 1.0f, float throwAngle = 0.0f)  // NOLINT
+      : angle(angle), strength(strength), throwAngle(throwAngle) {}
   float angle = 0.0f;
   float strength = 1.0f;
+  // The force mode's second aim, the throw of what the first one grabbed.
+  float throwAngle = 0.0f;
+  // A steered missile's course: each leg a stick direction (degrees) held for some frames.
+  struct Leg {
+    float angle = 0.0f;
+    int frames = 0;
+  };
+  std::vector<Leg> legs;
 };
+
+// How a level's character turns the pointer into shots.
+enum class Aim { Throw, Gun, Force, Missile };
 
 struct Event {
   int frame = 0;  // from the level's start
@@ -443,6 +472,8 @@ class GameSession {
     const float radians = shot.angle * 3.14159265f / 180.0f;
     const Vec2 dir{std::cos(radians), std::sin(radians)};
     const int at = frame_ - levelStartFrame_;
+    if (scene.FindObjectOfType<ForceMode::CharacterForce>()) return ForceGesture(shot, view, at);
+    if (scene.FindObjectOfType<ProjectileShooter>()) return MissileGesture(shot, at);
     if (ThrowingInput* input = scene.FindObjectOfType<ThrowingInput>()) {
       // A press in the middle of the view, then one move that turns the starting aim into the wanted one.
       const Vec2 press = view.centre + Vec2{0.0f, -0.5f};
@@ -465,6 +496,63 @@ class GameSession {
     return {};
   }
 
+  // Two taps: the first grabs along its direction, the second throws once the body hangs at the hold point.
+  std::vector<Event> ForceGesture(const Shot& shot, const View& view, int at) const {
+    const DirectionInput* input = scene_->FindObjectOfType<DirectionInput>();
+    if (!input) return {};
+    const Vec2 grab = TapAlong(*input, view, shot.angle);
+    const Vec2 toss = TapAlong(*input, view, shot.throwAngle);
+    const int later = at + 2 + FORCE_HOLD_FRAMES;
+    return {{at, "down", grab}, {at + 1, "up", grab}, {later, "down", toss}, {later + 1, "up", toss}};
+  }
+  static Vec2 TapAlong(const DirectionInput& input, const View& view, float degrees) {
+    const Vec2 origin = input.AimPosition().XY();
+    const Vec2 dir{std::cos(degrees * PI / 180.0f), std::sin(degrees * PI / 180.0f)};
+    float reach = 3.0f;
+    while (reach > 0.3f && !view.Contains(origin + dir * reach, 0.2f)) reach -= 0.1f;
+    return Round(view.ToCanvas(origin + dir * reach));
+  }
+
+  // A press on the stick's pad sets the missile off; each leg holds the knob toward its direction; the
+  // release leaves the missile flying on straight.
+  std::vector<Event> MissileGesture(const Shot& shot, int at) const {
+    const Joystick* stick = scene_->FindObjectOfType<Joystick>();
+    Vec2 centre;
+    float radius = 0.0f;
+    if (!stick || shot.legs.empty() || !PadOnCanvas(*stick, centre, radius)) return {};
+    std::vector<Event> events{{at, "down", Round(centre)}};
+    int frame = at + 1;
+    for (const Shot::Leg& leg : shot.legs) {
+      const float r = leg.angle * PI / 180.0f;
+      events.push_back(
+          {frame, "move", Round(centre + Vec2{std::cos(r), -std::sin(r)} * (radius * STICK_REACH))});
+      frame += std::max(1, leg.frames);
+    }
+    events.push_back({frame, "up", events.back().at});
+    return events;
+  }
+  // The pad's centre and half width in canvas pixels, where the pointer is given.
+  static bool PadOnCanvas(const Joystick& stick, Vec2& centre, float& radius) {
+    const auto* pad = stick.Object().GetComponent<engine::RectTransform>();
+    int x = 0, y = 0, w = 0, h = 0;
+    engine::UiScreen::Area(x, y, w, h);
+    if (!pad || w <= 0 || h <= 0) return false;
+    Vec2 corners[4];
+    pad->ScreenCorners(corners);
+    const Vec2 scale{static_cast<float>(engine::Graphics::CANVAS_WIDTH) / w,
+                     static_cast<float>(engine::Graphics::CANVAS_HEIGHT) / h};
+    auto toCanvas = [&](Vec2 p) { return Vec2{(p.x - x) * scale.x, (p.y - y) * scale.y}; };
+    centre = (toCanvas(corners[0]) + toCanvas(corners[2])) * 0.5f;
+    radius = std::abs(toCanvas(corners[1]).x - toCanvas(corners[0]).x) * 0.5f;
+    return radius > 0.0f;
+  }
+
+  bool MissileFlying() const {
+    for (const TargetedMissile* missile : scene_->FindObjectsOfType<TargetedMissile>())
+      if (missile->setOff) return true;
+    return false;
+  }
+
   void PlayGesture(const std::vector<Event>& gesture, std::vector<Event>& log) {
     for (const Event& e : gesture) {
       while (frame_ - levelStartFrame_ < e.frame) Frames(1);
@@ -481,7 +569,8 @@ class GameSession {
     int deaths = Heard::deaths;
     for (int i = 0; i < SHOT_FRAMES_MAX && !Decided(); ++i) {
       Frames(1);
-      const bool alive = BulletBehaviour::BULLETS_EXISTS > 0 || GrenadeBehaviour::GRENADES_EXISTS > 0;
+      const bool alive =
+          BulletBehaviour::BULLETS_EXISTS > 0 || GrenadeBehaviour::GRENADES_EXISTS > 0 || MissileFlying();
       quiet = (alive || Heard::deaths != deaths) ? 0 : quiet + 1;
       deaths = Heard::deaths;
       if (quiet >= QUIET_FRAMES) break;
@@ -507,11 +596,17 @@ struct CheckResult {
   std::vector<std::string> problems;
 };
 
+// The log file writes "error: " before each error's message.
+bool IsKeptError(std::string_view line) {
+  constexpr std::string_view MARK = "error: ";
+  return line.starts_with(MARK) && IsMissingRecordError(line.substr(MARK.size()));
+}
+
 std::vector<std::string> ErrorLines(const fs::path& log) {
   std::vector<std::string> lines;
   std::istringstream in(ReadText(log));
   for (std::string line; std::getline(in, line);)
-    if (line.rfind("error:", 0) == 0) lines.push_back(line);
+    if (line.starts_with("error:") && !IsKeptError(line)) lines.push_back(line);
   return lines;
 }
 
@@ -526,6 +621,7 @@ CheckResult CheckLevel(GameSession& game, const fs::path& data) {
   const engine::GameObject* player = nullptr;
   if (auto* t = game.GetScene().FindObjectOfType<ThrowingInput>()) player = &t->Object();
   if (auto* d = game.GetScene().FindObjectOfType<DirectionInput>()) player = &d->Object();
+  if (auto* m = game.GetScene().FindObjectOfType<ProjectileShooter>()) player = &m->Object();
   if (!player)
     check.problems.push_back("the level has no character to aim with");
   else if (!view.Contains(player->GetTransform().Position().XY()))
@@ -582,7 +678,12 @@ struct Candidate {
 
 class Solver {
  public:
-  Solver(GameSession& game, const LevelEntry& level, bool gun) : game_(game), level_(level), gun_(gun) {}
+  Solver(GameSession& game, const LevelEntry& level, Aim aim)
+      : game_(game), level_(level), gun_(aim == Aim::Gun), aim_(aim) {
+    // Taken from the level as it starts, before any attempt moves its bodies.
+    if (aim_ == Aim::Force) grabAngles_ = GrabAngles(game_.GetScene());
+    if (aim_ == Aim::Missile) courses_ = PlannedCourses(game_.GetScene());
+  }
 
   double RandomShare() {
     std::mt19937 random(SEED * 1000u + static_cast<unsigned>(level_.absolute));
@@ -590,7 +691,9 @@ class Solver {
     std::uniform_real_distribution<float> strength(0.0f, 1.0f);
     int wins = 0;
     for (int i = 0; i < RANDOM_SHOTS; ++i) {
-      const Shot shot{angle(random), gun_ ? 1.0f : strength(random)};
+      Shot shot{angle(random), gun_ ? 1.0f : strength(random)};
+      if (aim_ == Aim::Force) shot.throwAngle = angle(random);
+      if (aim_ == Aim::Missile) shot.legs = {{shot.angle, 20}};
       if (Try({shot}).result.won) ++wins;
     }
     return static_cast<double>(wins) / RANDOM_SHOTS;
@@ -599,6 +702,8 @@ class Solver {
   // The wins found so far, or those of a search that stops at its first.
   std::vector<Candidate> Search() {
     if (HasWin()) return wins_;
+    if (aim_ == Aim::Force) return SearchForce();
+    if (aim_ == Aim::Missile) return SearchMissile();
     std::vector<Candidate> singles;
     for (const Shot& s : Grid(gun_ ? 120 : 48, gun_ ? 1 : 4)) {
       singles.push_back(Try({s}));
@@ -706,18 +811,154 @@ class Solver {
     return all;
   }
 
+  // Grab-and-throw pairs: a grab toward each body the force can take, a throw all around; a body at a
+  // time, the pairs that killed most going on to the next.
+  std::vector<Candidate> SearchForce() {
+    std::vector<Candidate> prefixes{Candidate{}};
+    const int bodies = std::max(1, static_cast<int>(grabAngles_.size() / GRAB_JITTER.size()));
+    for (int depth = 1; depth <= bodies && !HasWin(); ++depth) {
+      std::vector<Candidate> next;
+      for (const Candidate& prefix : prefixes) {
+        if (depth > 1 && prefix.result.kills == 0) continue;
+        for (float grab : grabAngles_)
+          for (int t = 0; t < FORCE_THROWS; ++t) {
+            std::vector<Shot> shots = prefix.shots;
+            shots.push_back({grab, 1.0f, 360.0f * t / FORCE_THROWS});
+            next.push_back(Try(shots));
+            if (HasWin()) return wins_;
+          }
+      }
+      prefixes = Best(next, BEAM);
+    }
+    return wins_;
+  }
+  static constexpr int FORCE_THROWS = 72;
+  static constexpr std::array<float, 3> GRAB_JITTER{0.0f, -3.0f, 3.0f};
+  static std::vector<float> GrabAngles(engine::Scene& scene) {
+    std::vector<float> angles;
+    const DirectionInput* input = scene.FindObjectOfType<DirectionInput>();
+    if (!input) return angles;
+    const Vec2 origin = input->AimPosition().XY();
+    for (const ForceMode::ForceInteractor* body : scene.FindObjectsOfType<ForceMode::ForceInteractor>()) {
+      const Vec2 to = body->Position() - origin;
+      for (float jitter : GRAB_JITTER) angles.push_back(std::atan2(to.y, to.x) * 180.0f / PI + jitter);
+    }
+    return angles;
+  }
+
+  // Courses planned on the level's walls, shortest first, then straight flights all around.
+  std::vector<Candidate> SearchMissile() {
+    for (const Shot& course : courses_) {
+      Try({course});
+      if (HasWin()) return wins_;
+    }
+    for (const Shot& s : Grid(72, 1)) {
+      Shot straight = s;
+      straight.legs = {{s.angle, 20}};
+      Try({straight});
+      if (HasWin()) return wins_;
+    }
+    return wins_;
+  }
+  static std::vector<Shot> PlannedCourses(engine::Scene& scene) {
+    std::vector<Shot> courses;
+    const ProjectileShooter* shooter = scene.FindObjectOfType<ProjectileShooter>();
+    if (!shooter) return courses;
+    const engine::GameObject* muzzle = shooter->ProjectileOriginPoint.Get();
+    const Vec2 start = (muzzle ? muzzle : &shooter->Object())->GetTransform().Position().XY();
+    const TargetedMissile* waiting = shooter->Projectile.Get();
+    const float speed = waiting ? waiting->MovementSpeed : 10.0f;
+    std::vector<Vec2> targets;
+    for (const EnemyController* enemy : scene.FindObjectsOfType<EnemyController>())
+      targets.push_back(enemy->GetTransform().Position().XY() + Vec2{0.0f, 0.3f});
+    for (float clearance : {0.3f, 0.22f, 0.4f, 0.18f})
+      if (auto course = Course(scene, start, targets, clearance, speed)) courses.push_back(*course);
+    return courses;
+  }
+  // The shortest way on a grid of turning points from the muzzle to an enemy with `clearance` of every
+  // wall, each turn costing a little, as stick legs at the missile's speed.
+  static std::optional<Shot> Course(engine::Scene& scene, Vec2 start, const std::vector<Vec2>& targets,
+                                    float clearance, float speed) {
+    const engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(scene);
+    const engine::QueryFilter walls(engine::LayerBit(0), false);
+    std::vector<Vec2> nodes{start};
+    const std::size_t firstTarget = nodes.size();
+    nodes.insert(nodes.end(), targets.begin(), targets.end());
+    const std::size_t firstPoint = nodes.size();
+    for (float x = -2.7f; x <= 2.71f; x += 0.3f)
+      for (float y = -3.0f; y <= 5.71f; y += 0.3f)
+        if (!physics.OverlapCircle({x, y}, clearance, walls)) nodes.push_back({x, y});
+    auto clear = [&](Vec2 a, Vec2 b, bool toTarget) {
+      const Vec2 d = b - a;
+      const float length = d.Length() - (toTarget ? 0.5f : 0.0f);
+      return length <= 0.0f || !physics.CircleCast(a, clearance, d.Normalized(), length, walls);
+    };
+    constexpr float TURN_COST = 0.4f;
+    std::vector<float> cost(nodes.size(), 1e9f);
+    std::vector<int> from(nodes.size(), -1);
+    std::vector<bool> done(nodes.size(), false);
+    cost[0] = 0.0f;
+    int reached = -1;
+    for (;;) {
+      int best = -1;
+      for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (!done[i] && cost[i] < 1e8f && (best < 0 || cost[i] < cost[best])) best = static_cast<int>(i);
+      if (best < 0) break;
+      done[best] = true;
+      if (best >= static_cast<int>(firstTarget) && best < static_cast<int>(firstPoint)) {
+        reached = best;
+        break;
+      }
+      for (std::size_t j = 1; j < nodes.size(); ++j) {
+        if (done[j]) continue;
+        const float c = cost[best] + (nodes[j] - nodes[best]).Length() + TURN_COST;
+        if (c >= cost[j]) continue;
+        if (!clear(nodes[best], nodes[j], j >= firstTarget && j < firstPoint)) continue;
+        cost[j] = c;
+        from[j] = best;
+      }
+    }
+    if (reached < 0) return std::nullopt;
+    std::vector<Vec2> path;
+    for (int i = reached; i >= 0; i = from[i]) path.insert(path.begin(), nodes[i]);
+    Shot course;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+      const Vec2 d = path[i] - path[i - 1];
+      const int frames = static_cast<int>(std::lround(d.Length() / (speed * FRAME)));
+      course.legs.push_back({std::atan2(d.y, d.x) * 180.0f / PI, frames});
+    }
+    course.angle = course.legs.front().angle;
+    course.legs.back().frames += 10;
+    return course;
+  }
+
   GameSession& game_;
   LevelEntry level_;
   bool gun_;
+  Aim aim_;
+  std::vector<float> grabAngles_;
+  std::vector<Shot> courses_;
   std::vector<Candidate> wins_;
   std::function<bool(const Candidate&)> proof_;
   int attempts_ = 0;
 };
 
-std::string Describe(const std::vector<Shot>& shots, bool gun) {
+std::string Describe(const std::vector<Shot>& shots, Aim aim) {
+  const bool gun = aim == Aim::Gun;
   std::ostringstream text;
   for (std::size_t i = 0; i < shots.size(); ++i) {
     if (i) text << " then ";
+    if (aim == Aim::Force) {
+      text << "grab " << std::lround(shots[i].angle) << "deg throw " << std::lround(shots[i].throwAngle)
+           << "deg";
+      continue;
+    }
+    if (aim == Aim::Missile) {
+      for (std::size_t l = 0; l < shots[i].legs.size(); ++l)
+        text << (l ? "," : "steer ") << std::lround(shots[i].legs[l].angle) << "deg/"
+             << shots[i].legs[l].frames;
+      continue;
+    }
     text << std::lround(shots[i].angle) << "deg";
     if (!gun) text << "@" << std::lround(shots[i].strength * 100) << "%";
   }
@@ -725,6 +966,12 @@ std::string Describe(const std::vector<Shot>& shots, bool gun) {
 }
 
 // ---- one level in this process ---------------------------------------------------------------------
+
+Aim LevelAim(engine::Scene& scene) {
+  if (scene.FindObjectOfType<ForceMode::CharacterForce>()) return Aim::Force;
+  if (scene.FindObjectOfType<ProjectileShooter>()) return Aim::Missile;
+  return scene.FindObjectOfType<DirectionInput>() ? Aim::Gun : Aim::Throw;
+}
 
 // The first of the wins that a fresh run of the game replays to a win, its script left at `script`.
 std::optional<Candidate> FirstReplayedWin(const std::vector<Candidate>& wins, const fs::path& script,
@@ -761,8 +1008,8 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
     std::printf("%s\n", report.dump().c_str());
     return check.ok ? 0 : 1;
   }
-  const bool gun = game.GetScene().FindObjectOfType<DirectionInput>() != nullptr;
-  Solver solver(game, level, gun);
+  const Aim aim = LevelAim(game.GetScene());
+  Solver solver(game, level, aim);
   const auto started = std::chrono::steady_clock::now();
   // The random shots come first: a win among them needs no search, once a fresh run replays it. A win
   // that does not replay (in-process runs are not bit-identical to a fresh boot) sends the search on.
@@ -791,7 +1038,7 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   report["random_share"] = share;
   report["winnable"] = proven.has_value();
   if (proven) {
-    report["shot"] = Describe(proven->shots, gun);
+    report["shot"] = Describe(proven->shots, aim);
     report["script"] = script.string();
   } else {
     fs::remove(script);

@@ -1,0 +1,12 @@
+#include "services/houseads/HouseAdsRegistration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "services/houseads/HouseAdsManager.h"
+
+void RegisterHouseAdsComponents(engine::ComponentRegistry& registry) {
+  using namespace QuorvelAdsManager;
+  registry.Register<HttpRequester>("HttpRequester");
+  registry.Register<HouseAdsHttpManager>("HouseAdsHttpManager");
+  registry.Register<HouseAdsManager>("HouseAdsManager");
+  registry.Register<HouseAdsCachingSpritesManager>("HouseAdsCachingSpritesManager");
+}

@@ -1,0 +1,30 @@
+#include "ui/houseads/HouseAdsUiRegistration.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "ui/houseads/GetHomeAdsTranslatedText.h"
+#include "ui/houseads/InterstitialAppearAnimator.h"
+#include "ui/houseads/InterstitialHouseAd.h"
+#include "ui/houseads/PointerNoticeEvents.h"
+
+void RegisterHouseAdsUiComponents(engine::ComponentRegistry& registry) {
+  using namespace QuorvelAdsManager;
+  registry.Register<InterstitialHouseAd>("InterstitialHouseAd")
+      .Operation("OnPointerDown", &InterstitialHouseAd::OnPointerDown)
+      .Operation("OnPointerUp", &InterstitialHouseAd::OnPointerUp)
+      .Operation("OnPointerExit", &InterstitialHouseAd::OnPointerExit)
+      .Operation("OnCloseButtonClicked", &InterstitialHouseAd::OnCloseButtonClicked)
+      .Operation("OnAdButtonClicked", &InterstitialHouseAd::OnAdButtonClicked)
+      .Operation("SetAdButtonScale", &InterstitialHouseAd::SetAdButtonScale)
+      .Operation("DestroyAd", &InterstitialHouseAd::DestroyAd)
+      .Operation("HidePanel", &InterstitialHouseAd::HidePanel);
+  registry.Register<InterstitialAppearAnimator>("InterstitialAppearAnimator")
+      .Operation("AppearCanvas", &InterstitialAppearAnimator::AppearCanvas)
+      .Operation("AppearButton", &InterstitialAppearAnimator::AppearButton)
+      .Operation("DisappearPanel", &InterstitialAppearAnimator::DisappearPanel);
+  registry.Register<PointerNoticeEvents>("PointerNoticeEvents")
+      .Field("onPointerDown", &PointerNoticeEvents::onPointerDown)
+      .Field("onPointerUp", &PointerNoticeEvents::onPointerUp)
+      .Field("onPointerExit", &PointerNoticeEvents::onPointerExit);
+  registry.Register<GetHomeAdsTranslatedText>("GetHomeAdsTranslatedText")
+      .Field("sectionName", &GetHomeAdsTranslatedText::sectionName);
+}

@@ -1,0 +1,211 @@
+#include "ui/houseads/InterstitialHouseAd.h"
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSprite.h"
+#include "services/houseads/AdsCaching.h"
+#include "services/houseads/HouseAdsAnalytics.h"
+#include "services/houseads/HouseAdsCachingSpritesManager.h"
+#include "ui/houseads/InterstitialAppearAnimator.h"
+#include "ui/houseads/TransformDeepChildExtension.h"
+
+namespace QuorvelAdsManager {
+
+namespace {
+
+template <class T>
+engine::Ref<T> PartOf(const engine::GameObject& root, std::string_view name) {
+  engine::GameObject* part = TransformDeepChildExtension::FindDeepChild(&root, name);
+  return engine::Ref<T>(part ? part->GetComponent<T>() : nullptr);
+}
+
+void TakeSprite(engine::Image* image, std::shared_ptr<engine::UiSprite> sprite) {
+  if (!image || !sprite) return;
+  image->sprite = std::move(sprite);
+  image->SetNativeSize();
+}
+
+constexpr std::string_view FILE_SCHEME = "file://";
+
+}  // namespace
+
+void InterstitialHouseAd::DefineConnections() {
+  adImage = PartOf<engine::Image>(Object(), "AdImage");
+  headerImage = PartOf<engine::Image>(Object(), "Header");
+  closeButtonImage = PartOf<engine::Image>(Object(), "CloseButtonImage");
+  adButton = engine::ObjectRef(TransformDeepChildExtension::FindDeepChild(&Object(), "AdButtonImage"));
+  adButtonTextComponent = PartOf<engine::Text>(Object(), "AdButtonText");
+  houseAdsCachingSpritesManager =
+      engine::Ref<HouseAdsCachingSpritesManager>(HouseAdsCachingSpritesManager::instance());
+}
+
+void InterstitialHouseAd::Initialize(HouseAdDTO ad) {
+  adURL = ad.adURL;
+  adType = ad.adType;
+  adButtonColor = ad.adButtonColor;
+  adButtonText = ad.adButtonText;
+  adName = ad.adName;
+  placementId = ad.placementId;
+  RequestStaticImages();
+  appearAnimator =
+      engine::Ref<InterstitialAppearAnimator>(Object().AddComponent<InterstitialAppearAnimator>());
+  StartRoutine(CreateSprite(std::move(ad)));
+}
+
+void InterstitialHouseAd::RequestStaticImages() {
+  using Type = FileNameCachedSprite;
+  HouseAdsCachingSpritesManager* sprites = houseAdsCachingSpritesManager.Get();
+  if (!sprites || (adType != AdType::InterstitialPortrait && adType != AdType::InterstitialLandscape)) return;
+  const bool portrait = adType == AdType::InterstitialPortrait;
+  // The view may be gone by the time an image has been read from disk.
+  const engine::Ref<InterstitialHouseAd> self(this);
+  auto deliver = [self](void (InterstitialHouseAd::*take)(std::shared_ptr<engine::UiSprite>)) {
+    return [self, take](std::shared_ptr<engine::UiSprite> sprite) {
+      if (InterstitialHouseAd* view = self.Get()) (view->*take)(std::move(sprite));
+    };
+  };
+  sprites->GetCachedSprite(
+      portrait ? Type::interstitial_portrait_image_header : Type::interstitial_landscape_image_header,
+      deliver(&InterstitialHouseAd::OnHeaderReadFromCache));
+  sprites->GetCachedSprite(portrait ? Type::interstitial_portrait_image_close_button
+                                    : Type::interstitial_landscape_image_close_button,
+                           deliver(&InterstitialHouseAd::OnCloseButtonReadFromCache));
+  sprites->GetCachedSprite(
+      portrait ? Type::interstitial_portrait_image_ad_button : Type::interstitial_landscape_image_ad_button,
+      deliver(&InterstitialHouseAd::OnAdButtonReadFromCache));
+}
+
+void InterstitialHouseAd::OnHeaderReadFromCache(std::shared_ptr<engine::UiSprite> sprite) {
+  TakeSprite(headerImage.Get(), std::move(sprite));
+}
+
+void InterstitialHouseAd::OnCloseButtonReadFromCache(std::shared_ptr<engine::UiSprite> sprite) {
+  TakeSprite(closeButtonImage.Get(), std::move(sprite));
+}
+
+void InterstitialHouseAd::OnAdButtonReadFromCache(std::shared_ptr<engine::UiSprite> sprite) {
+  engine::GameObject* button = adButton.Get();
+  engine::Image* image = button ? button->GetComponent<engine::Image>() : nullptr;
+  TakeSprite(image, std::move(sprite));
+  if (image) {
+    // The appearance owns the button's opacity.
+    image->color = {adButtonColor.r, adButtonColor.g, adButtonColor.b, image->color.a};
+  }
+  if (engine::Text* text = adButtonTextComponent.Get()) text->SetText(adButtonText);
+}
+
+engine::Routine InterstitialHouseAd::CreateSprite(HouseAdDTO ad) {
+  std::string folder = ad.path;
+  if (folder.rfind(FILE_SCHEME, 0) == 0) folder.erase(0, FILE_SCHEME.size());
+  const std::optional<std::string> bytes = engine::DataFolder::ReadFile(folder + AdsCaching::SPRITE_FILE);
+  co_await engine::NextFrame{};
+  std::shared_ptr<engine::UiSprite> picture =
+      bytes ? engine::UiSprite::Decode(*bytes, "file://" + folder + AdsCaching::SPRITE_FILE) : nullptr;
+  if (!picture) {
+    // Nothing to show and nothing seen: the view goes without a word to the analytics.
+    engine::Log::Warning("house ads: the advertisement's picture could not be read");
+    DestroyAd();
+    co_return;
+  }
+  TakeSprite(adImage.Get(), std::move(picture));
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::View, 1.0f);
+  analyticsStartTime = Now();
+  if (InterstitialAppearAnimator* animator = appearAnimator.Get()) {
+    animator->AppearCanvas();
+    animator->finalCanvasScale = CalculateScale();
+    const engine::Ref<InterstitialHouseAd> self(this);
+    animator->onDisappearCompleteAction = [self] {
+      if (InterstitialHouseAd* view = self.Get()) view->DestroyAd();
+    };
+  }
+}
+
+float InterstitialHouseAd::CalculateScale() const {
+  auto* panel = GetComponent<engine::RectTransform>();
+  engine::Image* image = adImage.Get();
+  if (!panel || !image || !image->sprite) return 1.0f;
+  const float imageHeight = static_cast<float>(image->sprite->Height());
+  const float panelHeight = panel->Size().y;
+  if (imageHeight <= 0.0f || panelHeight >= imageHeight) return 1.0f;
+  return panelHeight / imageHeight;
+}
+
+void InterstitialHouseAd::OnPointerDown() {
+  isPressed = true;
+  SetAdButtonScale(PRESSED_SCALE);
+}
+
+void InterstitialHouseAd::OnPointerUp() {
+  if (!isPressed) return;
+  isPressed = false;
+  OnAdButtonClicked();
+  SetAdButtonScale(1.0f);
+}
+
+void InterstitialHouseAd::OnPointerExit() {
+  isPressed = false;
+  SetAdButtonScale(1.0f);
+}
+
+void InterstitialHouseAd::OnAdButtonClicked() {
+  if (adURL.empty() || leaving) return;
+  engine::Device::OpenUrl(adURL);
+  adHasBeenClicked = true;
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Click, 1.0f);
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClick,
+                               Now() - analyticsStartTime);
+  analyticsStartTime = Now();
+}
+
+void InterstitialHouseAd::OnCloseButtonClicked() {
+  if (leaving) return;
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Close, 1.0f);
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClose,
+                               Now() - analyticsStartTime);
+  HidePanel();
+}
+
+void InterstitialHouseAd::OnFocusChange(bool hasFocus) {
+  if (!hasFocus || !adHasBeenClicked || leaving) return;
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeOutsideAppAfterClick,
+                               Now() - analyticsStartTime);
+  HidePanel();
+}
+
+void InterstitialHouseAd::SetAdButtonScale(float scale) {
+  if (engine::GameObject* button = adButton.Get())
+    button->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+void InterstitialHouseAd::DestroyAd() {
+  GetScene().Destroy(&Object());
+}
+
+void InterstitialHouseAd::HidePanel() {
+  leaving = true;
+  if (InterstitialAppearAnimator* animator = appearAnimator.Get()) {
+    animator->DisappearPanel();
+    // A close before the picture was read still ends in the view's removal.
+    if (!animator->onDisappearCompleteAction) {
+      const engine::Ref<InterstitialHouseAd> self(this);
+      animator->onDisappearCompleteAction = [self] {
+        if (InterstitialHouseAd* view = self.Get()) view->DestroyAd();
+      };
+    }
+    return;
+  }
+  DestroyAd();
+}
+
+float InterstitialHouseAd::Now() {
+  return static_cast<float>(engine::Time::UnscaledNow());
+}
+
+}  // namespace QuorvelAdsManager
