@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/achievements/AchievementTrackersRegistration.h"
+#include "gameplay/bosses/BossesRegistration.h"
 #include "gameplay/bosses/StagedBossesRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/gym/PowersRegistration.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterEnemiesComponents(registry);
+  RegisterBossesComponents(registry);
   RegisterStagedBossesComponents(registry);
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);

@@ -22,6 +22,9 @@ JINGLES = {
     "SkinUnlock": [(659.25, 0.08), (880.0, 0.08), (1174.66, 0.08), (1567.98, 0.22)],
     # The trampoline's spring: a quick rise.
     "Trampoline": [(196.0, 0.04), (293.66, 0.04), (392.0, 0.1)],
+    # A low minor march for boss fights; it loops on the music source.
+    "BossMusic": [(110.0, 0.25), (130.81, 0.25), (146.83, 0.25), (130.81, 0.25)] * 4
+    + [(98.0, 0.25), (116.54, 0.25), (130.81, 0.25), (116.54, 0.25)] * 4,
 }
 
 # Loops: a whole number of periods and no fade, so the loop point does not click. name: (Hz, seconds)

@@ -57,6 +57,7 @@ void BossChairThrowingController::ChangeBody() {
   _body = body;
   ik = TransformDeepChildExtension::FindDeepChild(body, IK_NAME);
   if (Skins::EnemySkin* skin = enemySkin.Get()) skin->InitializeSkinElements();
+  DressInWorldLook();
   engine::Animator* bodyAnimator = body->GetComponentInChildren<engine::Animator>();
   animator = bodyAnimator;
   if (EnemyAnimation* reactions = enemyAnimation.Get()) reactions->animator = bodyAnimator;

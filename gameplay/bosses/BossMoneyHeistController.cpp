@@ -4,14 +4,27 @@
 #include "core/audio/AudioIndividualPlayer.h"
 #include "core/audio/VibrationController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/enemies/NPCEntity.h"
+#include "meta/skins/EnemiesSkinsSetter.h"
+#include "ui/hud/UI_BossFightPanel.h"
 
 void BossMoneyHeistController::OnFirstFrame() {
+  DressInWorldLook();
   GameActions::OnInputEnableChanged.Rise(false);
   for (BossStage& stage : stages) stage.ActivateObjects(false);
   ActivateProperStage();
   _isHit = false;
-  StartFight();
+  // The banner starts the fight once it has played.
+  if (!GetScene().FindObjectOfType<UI_BossFightPanel>()) StartFight();
+}
+
+// The enemies' first frame also dresses them in the world's look; a staged boss announces nothing, but
+// must not fight in the player's colours.
+void BossMoneyHeistController::DressInWorldLook() {
+  if (NPCEntity* npc = entity.Get())
+    if (Skins::EnemiesSkinsSetter* setter = npc->skinSetter.Get()) setter->OnEnemySpawn(Object());
 }
 
 void BossMoneyHeistController::StartFight() {

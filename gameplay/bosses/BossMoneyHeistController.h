@@ -53,6 +53,7 @@ class BossMoneyHeistController : public StandardEnemy, public IBoss {
  protected:
   virtual void NextStage();
   void ClearHit() { _isHit = false; }
+  void DressInWorldLook();
   int StageCount() const { return static_cast<int>(stages.size()); }
 
  private:

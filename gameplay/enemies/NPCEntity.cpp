@@ -45,7 +45,9 @@ void NPCEntity::OnCreate() {
 }
 
 void NPCEntity::Tick() {
-  if (isDead || !IsOutOfCamera()) return;
+  // Once: a staged boss survives it, and would otherwise take it again after every stage change.
+  if (isDead || leftCamera || !IsOutOfCamera()) return;
+  leftCamera = true;
   OnDeadlyCollision.Raise(DeathCause::OutOfCamera);
   if (Ragdoll2D* ragdoll = CreateRagdoll({0, 0}, GetTransform().Position()))
     ragdoll->SetSimulationActive(false);

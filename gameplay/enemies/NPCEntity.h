@@ -71,4 +71,5 @@ class NPCEntity : public engine::Component {
   int CurrentWorldId() const;
 
   bool isDead = false;
+  bool leftCamera = false;
 };

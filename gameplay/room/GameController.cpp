@@ -6,6 +6,7 @@
 #include "core/audio/AudioController.h"
 #include "core/boot/LoadingCanvasController.h"
 #include "core/boot/LoadingSceneController.h"
+#include "core/bosses/IBoss.h"
 #include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameplayeHelper.h"
 #include "core/levels/LevelsBuilder.h"
@@ -171,8 +172,13 @@ engine::Routine GameController::FirstFrame() {
     return t.gameMode == gameData.Mode() && t.worldId == data.worldId && t.levelId == data.levelId;
   });
   RaiseInputEnabled(false);
-  if (engine::AudioSource* sound = startLevelSound.Get()) sound->Play();
-  RaiseInputEnabled(true);
+  if (!GetScene().FindObjectsOfType<IBoss>().empty()) {
+    // The boss turns input on when its fight begins.
+    if (engine::AudioSource* sound = startLevelBossSound.Get()) sound->Play();
+  } else {
+    if (engine::AudioSource* sound = startLevelSound.Get()) sound->Play();
+    RaiseInputEnabled(true);
+  }
   if (tutorial != tutorials.end()) StartRoutine(RunTutorial(*tutorial));
   co_return;
 }

@@ -33,10 +33,12 @@
 
 #include "app/Game.h"
 #include "core/GameActions.h"
+#include "core/bosses/IBoss.h"
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/LaunchOptions.h"
@@ -53,6 +55,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiScreen.h"
+#include "gameplay/bosses/BossMoneyHeistController.h"
+#include "gameplay/bosses/BossRockController.h"
+#include "gameplay/bosses/BossRockHand.h"
+#include "gameplay/bosses/BossRockHead.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/MedicEnemy.h"
 #include "gameplay/player/BulletBehaviour.h"
@@ -61,6 +67,7 @@
 #include "gameplay/player/ForceInteractor.h"
 #include "gameplay/player/GrenadeBehaviour.h"
 #include "gameplay/player/Joystick.h"
+#include "gameplay/player/Luchador.h"
 #include "gameplay/player/ProjectileShooter.h"
 #include "gameplay/player/ThrowingInput.h"
 #include "gameplay/room/GameController.h"
@@ -88,6 +95,11 @@ constexpr int BOOT_FRAMES_MAX = 3000;
 // Sequences keep this many best prefixes per depth.
 constexpr int BEAM = 3;
 constexpr int REPLAY_TAIL_FRAMES = 400;
+// A boss gives its moment for a shot within this many frames, or the fight has stalled.
+constexpr int BOSS_MOMENT_FRAMES_MAX = 1800;
+// The moment must hold this long, so a thrown character has landed before it is thrown again.
+constexpr int BOSS_MOMENT_STEADY_FRAMES = 30;
+constexpr int BOSS_SHOTS_MAX = 12;
 // Frames between the force mode's grab and its throw: the body has settled at the hold point.
 constexpr int FORCE_HOLD_FRAMES = 45;
 // The stick's knob is dragged this share of the pad's half width from its centre.
@@ -267,6 +279,8 @@ struct AttemptResult {
   int switches = 0;  // levers and buttons the shots set off
   std::vector<Event> events;
   int endFrame = 0;  // from the level's start
+  bool lost = false;
+  int bossProgress = 0;  // steps of a boss fight taken so far
 };
 
 // The game as `tumblestrike --headless` runs it, stepped frame by frame from here.
@@ -323,18 +337,25 @@ class GameSession {
     while (frame_ - levelStartFrame_ < SETTLE_FRAMES) Frames(1);
     DismissTutorial(result.events);
     for (std::size_t i = 0; i < shots.size() && !Decided(); ++i) {
+      if (BossLevel() && !WaitForBossMoment()) break;
       const std::vector<Event> gesture = Gesture(shots[i]);
       if (gesture.empty()) break;
       PlayGesture(gesture, result.events);
       WaitForShotToPlayOut();
     }
+    // A boss shot counts only if the character lives to the boss's next moment.
+    if (BossLevel() && !Decided()) WaitForBossMoment();
     result.won = Won();
     result.kills = Heard::deaths;
     result.fired = Heard::shots;
     result.switches = Heard::switches;
     result.endFrame = frame_ - levelStartFrame_;
+    result.lost = Decided() && !result.won;
+    result.bossProgress = BossProgress();
     return result;
   }
+
+  bool BossLevel() const { return !scene_->FindObjectsOfType<IBoss>().empty(); }
 
   GameController* Controller() const { return scene_->FindObjectOfType<GameController>(); }
   engine::Scene& GetScene() { return *scene_; }
@@ -359,6 +380,69 @@ class GameSession {
   bool Won() const {
     const GameController* c = Controller();
     return c && c->specialPanelVisible && !Heard::unfinished;
+  }
+
+  // ---- boss fights: one shot per moment the boss gives ----
+
+  bool InputOn() const {
+    if (const ThrowingInput* input = scene_->FindObjectOfType<ThrowingInput>()) return input->inputEnable;
+    if (const DirectionInput* input = scene_->FindObjectOfType<DirectionInput>()) return input->inputEnabled;
+    return false;
+  }
+  static bool ZoneShown(IBossAttackingPart& part) {
+    engine::ObjectRef zone;
+    if (auto* hand = dynamic_cast<BossRockHand*>(&part)) zone = hand->dangerZone;
+    if (auto* head = dynamic_cast<BossRockHead*>(&part)) zone = head->dangerZone;
+    return zone && zone->ActiveInHierarchy() && !zone->IsDestroying();
+  }
+  // The part the rock boss fights with now: the first not yet defeated.
+  IBossAttackingPart* RockPart() const {
+    const BossRockController* rock = scene_->FindObjectOfType<BossRockController>();
+    if (!rock) return nullptr;
+    for (IBossAttackingPart* part : rock->AttackingParts())
+      if (!part->Defeated()) return part;
+    return nullptr;
+  }
+  // The rock boss wants the character out of a shown zone, then at the part once its blow has landed;
+  // a staged boss wants a shot whenever it stands ready in a stage.
+  // A thrown character is aimed again only once it has come to rest.
+  bool CharacterAtRest() const {
+    const Luchador* luchador = scene_->FindObjectOfType<Luchador>();
+    if (!luchador) return false;
+    for (const engine::Rigidbody2D* body : luchador->Object().GetComponentsInChildren<engine::Rigidbody2D>())
+      if (body->IsDynamic() && body->Velocity().Length() > 0.3f) return false;
+    return true;
+  }
+  bool BossMoment() const {
+    if (!InputOn() || !CharacterAtRest()) return false;
+    if (scene_->FindObjectOfType<BossRockController>()) {
+      IBossAttackingPart* part = RockPart();
+      if (!part || part->HitByPlayer()) return false;
+      if (!part->PunchReady()) return part->DangerZoneReady() && ZoneShown(*part);
+      return part->FinishedPunch();
+    }
+    if (const BossMoneyHeistController* staged = scene_->FindObjectOfType<BossMoneyHeistController>())
+      return !staged->IsHit();
+    return true;
+  }
+  bool WaitForBossMoment() {
+    int steady = 0;
+    for (int i = 0; i < BOSS_MOMENT_FRAMES_MAX && !Decided(); ++i) {
+      steady = BossMoment() ? steady + 1 : 0;
+      if (steady >= BOSS_MOMENT_STEADY_FRAMES) return true;
+      Frames(1);
+    }
+    return false;
+  }
+  // Fled zones and countered parts of the rock boss; counted hits of a staged boss.
+  int BossProgress() const {
+    int progress = 0;
+    if (const BossRockController* rock = scene_->FindObjectOfType<BossRockController>())
+      for (IBossAttackingPart* part : rock->AttackingParts())
+        progress += (part->PunchReady() ? 1 : 0) + (part->FinishedPunch() && part->HitByPlayer() ? 1 : 0);
+    if (const BossMoneyHeistController* staged = scene_->FindObjectOfType<BossMoneyHeistController>())
+      progress += staged->CurrentStage();
+    return progress;
   }
 
   void Frames(int n) {
@@ -560,7 +644,9 @@ CheckResult CheckLevel(GameSession& game, const fs::path& data) {
   CheckResult check;
   for (const std::string& line : ErrorLines(data / "log.txt")) check.problems.push_back(line);
   const GameController* controller = game.Controller();
-  if (!controller || controller->totalEnemies < 1) check.problems.push_back("the level has no enemy");
+  // Staged bosses never announce themselves: the level is theirs.
+  if (!controller || (controller->totalEnemies < 1 && !game.BossLevel()))
+    check.problems.push_back("the level has no enemy");
   const View view = game.CurrentView();
   const engine::GameObject* player = nullptr;
   if (auto* t = game.GetScene().FindObjectOfType<ThrowingInput>()) player = &t->Object();
@@ -674,6 +760,40 @@ class Solver {
     return wins_;
   }
 
+  // A boss fight, one shot at a time: each step keeps the first shot that takes the fight a step on
+  // without losing, and the next shot is searched after it.
+  std::vector<Candidate> SearchBossFight() {
+    std::vector<Shot> fought;
+    int progress = 0;
+    const int shotsMax = gun_ ? level_.bullets : BOSS_SHOTS_MAX;
+    for (int depth = 1; depth <= shotsMax && !HasWin(); ++depth) {
+      std::optional<Candidate> step;
+      for (const Shot& s : BossGrid()) {
+        std::vector<Shot> shots = fought;
+        shots.push_back(s);
+        Candidate c = Try(shots);
+        if (HasWin()) return wins_;
+        // A throw that lands by a hair does not stay landed from one run to the next: a step must
+        // take the fight on twice.
+        if (!Steps(c, progress)) continue;
+        const Candidate again = Try(shots);
+        if (HasWin()) return wins_;
+        if (Steps(again, progress)) {
+          step = c;
+          break;
+        }
+      }
+      if (!step) break;
+      fought = step->shots;
+      progress = step->result.bossProgress;
+    }
+    return wins_;
+  }
+
+  static bool Steps(const Candidate& c, int progress) {
+    return !c.result.lost && c.result.bossProgress > progress;
+  }
+
   int Attempts() const { return attempts_; }
   const std::vector<Candidate>& Wins() const { return wins_; }
   void ForgetWins() { wins_.clear(); }
@@ -694,6 +814,14 @@ class Solver {
     for (int s = strengths; s >= 1; --s)
       for (int a = 0; a < angles; ++a)
         grid.push_back({360.0f * a / angles, static_cast<float>(s) / strengths});
+    return grid;
+  }
+  // Middle strengths first: a fleeing or striking throw rarely wants the longest.
+  std::vector<Shot> BossGrid() const {
+    if (gun_) return Grid(120, 1);
+    std::vector<Shot> grid;
+    for (float strength : {0.5f, 0.75f, 0.25f, 1.0f})
+      for (int a = 0; a < 48; ++a) grid.push_back({360.0f * a / 48, strength});
     return grid;
   }
   std::vector<Shot> Around(const Shot& centre) const {
@@ -922,7 +1050,10 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   // The random shots come first: a win among them needs no search, once a fresh run replays it. A win
   // that does not replay (in-process runs are not bit-identical to a fresh boot) sends the search on.
   const fs::path script = out / (level.FileStem() + ".txt");
-  const double share = solver.RandomShare();
+  // A boss fight takes a shot per moment of the boss, and in-process runs drift apart over many attempts:
+  // its search goes first, on a fresh game, and its random shots after it.
+  const bool bossFight = game.BossLevel();
+  double share = bossFight ? 0.0 : solver.RandomShare();
   std::vector<Candidate> wins = solver.Wins();
   std::optional<Candidate> proven = FirstReplayedWin(wins, script, level, seedData, work, game);
   if (!proven) {
@@ -931,10 +1062,11 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
       WriteScript(script, level, win.result, game.BootFrames());
       return ReplayWins(script, level, seedData, work);
     });
-    wins = solver.Search();
+    wins = game.BossLevel() ? solver.SearchBossFight() : solver.Search();
     if (!wins.empty()) proven = wins.front();
     if (proven) WriteScript(script, level, proven->result, game.BootFrames());
   }
+  if (bossFight) share = solver.RandomShare();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   report["attempts"] = solver.Attempts();
   report["frames"] = game.FramesRun();

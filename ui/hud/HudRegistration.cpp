@@ -5,6 +5,7 @@
 #include "ui/hud/CoinTrail.h"
 #include "ui/hud/CoinsCounter.h"
 #include "ui/hud/GameRoomUIController.h"
+#include "ui/hud/UI_BossFightPanel.h"
 #include "ui/hud/UI_BossHealth.h"
 #include "ui/hud/UI_Bullet.h"
 #include "ui/hud/UI_BulletsList.h"
@@ -86,6 +87,7 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
   RegisterAmmunitionRow(registry);
   RegisterStatusRows(registry);
   RegisterCoins(registry);
+  registry.Register<UI_BossFightPanel>("UI_BossFightPanel");
   registry.Register<GameRoomUIController>("GameRoomUIController")
       .Field("showBulletsAndStatusList", &GameRoomUIController::showBulletsAndStatusList)
       .Field("BulletsAndStatusList", &GameRoomUIController::BulletsAndStatusList)

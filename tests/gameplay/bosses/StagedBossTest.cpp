@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../enemies/EnemyFixture.h"
+#include "core/GameActions.h"
+#include "engine/render/SpriteMesh.h"
 #include "gameplay/bosses/BossChairThrowingController.h"
 #include "gameplay/bosses/BossMoneyHeistController.h"
 #include "gameplay/bosses/StagedBossesRegistration.h"
+#include "ui/hud/HudRegistration.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ class StagedBossTest : public enemiestest::EnemyFixture {
  protected:
   StagedBossTest() {
     RegisterStagedBossesComponents(engine::ComponentRegistry::Instance());
+    // The chair boss's template names the ammunition row's icons.
+    RegisterHudComponents(engine::ComponentRegistry::Instance());
     Room();
   }
 
@@ -70,6 +75,51 @@ TEST_F(StagedBossTest, MoneyHeistBossLosesOneStagePerCountedHitAndDiesAtTheLast)
   EXPECT_EQ(hub->died[0], boss);
   EXPECT_EQ(hub->events, (std::vector<std::string>{"ragdoll", "died", "death"}));
   EXPECT_FALSE(boss->hpBar->Object().ActiveSelf());
+}
+
+class InputLog : public engine::Component {
+ public:
+  int turnedOff = 0;
+  void Changed(bool on) {
+    if (!on) ++turnedOff;
+  }
+};
+
+// Off screen the boss takes the hit once: its stage change brings it back to a place that is off screen
+// too, and it must not go through stage changes for as long as it stands there.
+TEST_F(StagedBossTest, AnOffScreenBossTakesItsOffScreenHitOnce) {
+  auto* boss = Spawn<BossMoneyHeistController>(MONEY_HEIST, 3);
+  auto* input = GetScene().CreateObject("InputLog")->AddComponent<InputLog>();
+  GameActions::OnInputEnableChanged.Register(Observable::Callback<bool>::Of(input, &InputLog::Changed));
+  const float offScreen = 40.0f;
+  for (const BossStage& stage : boss->stages) stage.position->GetTransform().SetPosition({offScreen, 0, 0});
+  boss->GetTransform().SetPosition({offScreen, 0, 0});
+  Frames(STAGE_CHANGE_FRAMES * 5);
+  EXPECT_EQ(input->turnedOff, 1) << "one stage change";
+  EXPECT_EQ(boss->CurrentStage(), 0) << "the off-screen rule counts no stage";
+  EXPECT_FALSE(boss->IsHit()) << "the boss takes hits again";
+  EXPECT_TRUE(hub->died.empty());
+  // A real hit still counts.
+  Hit(*boss);
+  Frames(STAGE_CHANGE_FRAMES);
+  EXPECT_EQ(boss->CurrentStage(), 1);
+}
+
+// Every part look the body wears, in the object tree's order.
+std::vector<std::string> PartLooks(engine::GameObject& object) {
+  std::vector<std::string> looks;
+  for (const engine::SpriteMesh* mesh : object.GetComponentsInChildren<engine::SpriteMesh>())
+    for (const engine::SpriteMeshPart& part : mesh->parts) looks.push_back(part.look);
+  return looks;
+}
+
+// A staged boss never announces itself, yet fights in the world's enemy look as the enemies do.
+TEST_F(StagedBossTest, AStagedBossWearsTheWorldsEnemyLook) {
+  engine::GameObject* enemy = Enemy({-6, 0});
+  auto* boss = Spawn<BossMoneyHeistController>(MONEY_HEIST, 1);
+  const std::vector<std::string> looks = PartLooks(boss->Object());
+  ASSERT_FALSE(looks.empty());
+  EXPECT_EQ(looks, PartLooks(*enemy));
 }
 
 struct EmptyCase {

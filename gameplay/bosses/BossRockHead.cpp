@@ -1,0 +1,178 @@
+#include "gameplay/bosses/BossRockHead.h"
+
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenSystem.h"
+#include "gameplay/bosses/BossPlayer.h"
+#include "gameplay/bosses/BossTweens.h"
+
+namespace {
+constexpr float ZONE_FADE_TIME = 1.0f;
+constexpr float ICON_BLINK_TIME = 0.2f;
+constexpr float ICON_SETTLE_TIME = 0.1f;
+constexpr float HURT_FADE_TIME = 0.2f;
+constexpr float BITE_TIME = 0.5f;
+constexpr float PULSE_TIME = 0.5f;
+constexpr float SHAKE_TIME = 1.0f;
+constexpr float FACE_TIME = 0.1f;
+constexpr float NECK_STRETCH = 1.25f;
+constexpr float NECK_FOLDED = 0.1f;
+const engine::Vec3 SHAKE_AMOUNT{5.0f, 5.0f, 5.0f};
+constexpr float RAD_TO_DEG = 57.29578f;
+
+void SetActive(engine::ObjectRef object, bool active) {
+  if (object) object->SetActive(active);
+}
+void ShowSprite(engine::ObjectRef object, bool show) {
+  if (!object) return;
+  if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(show);
+}
+}  // namespace
+
+void BossRockHead::OnFirstFrame() {
+  SetActive(dangerZone, false);
+}
+
+void BossRockHead::OnActivate() {
+  if (BossRockCollDetector* detector = collDetectorHead.Get())
+    headConnection = detector->OnPlayerHit.Connect(this, [this] { GetHit(); });
+  if (BossRockCollDetector* detector = collDetectorNeck.Get())
+    neckConnection = detector->OnPlayerHit.Connect(this, [this] { GetHit(); });
+  if (BossRockCollDetector* detector = collDetectorZone.Get())
+    leftConnection = detector->OnPlayerLeft.Connect(this, [this] { PlayerLeft(); });
+}
+
+void BossRockHead::OnDeactivate() {
+  headConnection.Disconnect();
+  neckConnection.Disconnect();
+  leftConnection.Disconnect();
+}
+
+void BossRockHead::ChangeFace(FaceType faceType) {
+  engine::SpriteRenderer* face = faceSpriteRenderer.Get();
+  if (!face) return;
+  switch (faceType) {
+    case FaceType::Idle:
+      face->sprite = idleFace;
+      break;
+    case FaceType::Hurt:
+      face->sprite = hurtFace;
+      break;
+    case FaceType::OpenMouth:
+      face->sprite = biteOpenedFace;
+      break;
+    case FaceType::CloseMouth:
+      face->sprite = biteClosedFace;
+      break;
+  }
+}
+
+void BossRockHead::TurnToward(engine::Vec3 target) {
+  // The zone and the neck point their right side along the line from the character to the head.
+  const engine::Vec3 along = GetTransform().Position() - target;
+  const float degrees = std::atan2(along.y, along.x) * RAD_TO_DEG;
+  for (engine::ObjectRef turned : {dangerZone, neckContainer})
+    if (turned) turned->GetTransform().SetEulerAngles({0.0f, 0.0f, degrees});
+}
+
+void BossRockHead::ShowDangerZone(bool show) {
+  const engine::Vec3 character = BossPlayer::Position(GetScene());
+  TurnToward(character);
+  SetActive(dangerZone, show);
+  if (!show) return;
+  _hitPos = character;
+  ShowSprite(dangerZoneBack, false);
+  ShowSprite(dangerZoneIcon, false);
+  if (HeadDangerZoneScaler* scaler = dangerScaler.Get())
+    scaler->StartScaleToPlayer([this] { OnDangerZoneReady(); });
+}
+
+void BossRockHead::OnDangerZoneReady() {
+  _dangerRdy = true;
+  ShowSprite(dangerZoneBack, true);
+  ShowSprite(dangerZoneIcon, true);
+  if (dangerZoneIcon && dangerZone) dangerZoneIcon->SetParent(dangerZone.Get());
+  if (dangerZoneBack) BossTweens::FadeIn(*dangerZoneBack, ZONE_FADE_TIME);
+  if (dangerZoneIcon) BossTweens::Blink(*dangerZoneIcon, ICON_BLINK_TIME);
+}
+
+float BossRockHead::NeckStretch(engine::Vec3 target) const {
+  if (!head || !hitPosition) return NECK_STRETCH;
+  const engine::Vec3 from = head->GetTransform().Position();
+  const float reference = (hitPosition->GetTransform().Position() - from).Length();
+  if (reference <= 0.0f) return NECK_STRETCH;
+  return (target - from).Length() / reference * NECK_STRETCH;
+}
+
+void BossRockHead::StartPunch() {
+  _finishedPunch = false;
+  if (dangerZoneIcon) {
+    BossTweens::StopAll(dangerZoneIcon);
+    BossTweens::FadeTo(*dangerZoneIcon, 1.0f, ICON_SETTLE_TIME);
+  }
+  StartRoutine(BitingFace());
+  if (!head) return;
+  _startPos = head->GetTransform().Position();
+  engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
+  if (neckVisuals)
+    tweens.ScaleTo(*neckVisuals, {1.0f, NeckStretch(_hitPos), 1.0f}, BITE_TIME)
+        .SetEase(engine::EaseType::Linear);
+  BossTweens::MoveWorld(*head, _hitPos, BITE_TIME, engine::EaseType::Linear, [this] { OnHeadHit(); });
+}
+
+engine::Routine BossRockHead::BitingFace() {
+  while (!_finishedPunch) {
+    ChangeFace(FaceType::OpenMouth);
+    co_await engine::WaitSeconds(FACE_TIME);
+    ChangeFace(FaceType::CloseMouth);
+    co_await engine::WaitSeconds(FACE_TIME);
+  }
+  ChangeFace(FaceType::CloseMouth);
+}
+
+void BossRockHead::OnHeadHit() {
+  _finishedPunch = true;
+  if (head) engine::TweenSystem::Of(GetScene()).ShakeRotation(*head, SHAKE_AMOUNT, SHAKE_TIME);
+}
+
+void BossRockHead::BecomeVulnerable() {
+  if (dangerZoneBack) BossTweens::Pulse(*dangerZoneBack, PULSE_TIME);
+}
+
+void BossRockHead::GetHit() {
+  if (_gotHitByPlayer) return;
+  _gotHitByPlayer = true;
+  // A head still waiting or flying bites the character first.
+  if (!_finishedPunch) {
+    BossPlayer::Kill(GetScene());
+    return;
+  }
+  CounterHit();
+}
+
+void BossRockHead::CounterHit() {
+  ChangeFace(FaceType::Hurt);
+  for (engine::ObjectRef zonePart : {dangerZoneBack, dangerZoneIcon})
+    if (zonePart) {
+      BossTweens::StopAll(zonePart);
+      BossTweens::FadeTo(*zonePart, 0.0f, HURT_FADE_TIME);
+    }
+  if (!head) return;
+  engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
+  tweens.ShakeRotation(*head, SHAKE_AMOUNT, SHAKE_TIME);
+  if (neckVisuals)
+    tweens.ScaleTo(*neckVisuals, {1.0f, NECK_FOLDED, 1.0f}, BITE_TIME).SetEase(engine::EaseType::Linear);
+  BossTweens::MoveWorld(*head, _startPos, BITE_TIME, engine::EaseType::Linear, [this] { OnHeadReturned(); });
+}
+
+void BossRockHead::OnHeadReturned() {
+  BossTweens::StopAll(dangerZoneBack);
+  BossTweens::StopAll(dangerZoneIcon);
+  BossTweens::StopAll(dangerZone);
+  SetActive(dangerZoneBack, false);
+  SetActive(dangerZoneIcon, false);
+  if (dangerZone) GetScene().Destroy(dangerZone.Get());
+  _defeated = true;
+}
