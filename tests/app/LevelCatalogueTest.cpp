@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameRoomFixture.h"
+#include "core/bosses/IBoss.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "ui/hud/UI_BulletsList.h"
 
@@ -62,7 +63,9 @@ TEST_P(ShippedLevel, BuildsWithoutAnErrorAndWaitsForThePlayer) {
   ASSERT_TRUE(InLevel());
   world.Frames(240);
   for (const std::string& line : FaultLines()) ADD_FAILURE() << line;
-  EXPECT_GT(Controller()->totalEnemies, 0);
+  // A staged boss counts its own hits and never announces itself as an enemy.
+  const bool boss = !world.scene.FindObjectsOfType<IBoss>().empty();
+  EXPECT_TRUE(Controller()->totalEnemies > 0 || boss) << "no enemy and no boss";
   EXPECT_EQ(static_cast<int>(Controller()->spawnedEnemies.size()), Controller()->totalEnemies);
   EXPECT_EQ(DeadEnemies(), 0) << "an enemy died before the first shot";
   EXPECT_FALSE(Controller()->specialPanelVisible) << "the level ended by itself";
