@@ -8,6 +8,7 @@
 #include "ui/options/OptionsRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
+#include "ui/promo/PromoUiRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 #include "ui/shop/ShopRegistration.h"
 #include "ui/tutorial/TutorialRegistration.h"
@@ -124,4 +125,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
   RegisterHouseAdsUiComponents(registry);
+  RegisterPromoUiComponents(registry);
 }
