@@ -1,7 +1,9 @@
 #include "ui/houseads/HouseAdsUiRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "ui/houseads/BannerHouseAd.h"
 #include "ui/houseads/GetHomeAdsTranslatedText.h"
+#include "ui/houseads/HouseAdsBannerPlacement.h"
 #include "ui/houseads/InterstitialAppearAnimator.h"
 #include "ui/houseads/InterstitialHouseAd.h"
 #include "ui/houseads/PointerNoticeEvents.h"
@@ -21,6 +23,11 @@ void RegisterHouseAdsUiComponents(engine::ComponentRegistry& registry) {
       .Operation("AppearCanvas", &InterstitialAppearAnimator::AppearCanvas)
       .Operation("AppearButton", &InterstitialAppearAnimator::AppearButton)
       .Operation("DisappearPanel", &InterstitialAppearAnimator::DisappearPanel);
+  registry.Register<HouseAdsBannerPlacement>("HouseAdsBannerPlacement")
+      .Field("placement", &HouseAdsBannerPlacement::placement);
+  registry.Register<BannerHouseAd>("BannerHouseAd")
+      .Operation("OnClickAction", &BannerHouseAd::OnClickAction)
+      .Operation("SetBannerScale", &BannerHouseAd::SetBannerScale);
   registry.Register<PointerNoticeEvents>("PointerNoticeEvents")
       .Field("onPointerDown", &PointerNoticeEvents::onPointerDown)
       .Field("onPointerUp", &PointerNoticeEvents::onPointerUp)
