@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "services/houseads/HouseAdsManager.h"
+#include "services/houseads/VideoPlayer.h"
 
 void RegisterHouseAdsComponents(engine::ComponentRegistry& registry) {
   using namespace QuorvelAdsManager;
@@ -9,4 +10,5 @@ void RegisterHouseAdsComponents(engine::ComponentRegistry& registry) {
   registry.Register<HouseAdsHttpManager>("HouseAdsHttpManager");
   registry.Register<HouseAdsManager>("HouseAdsManager");
   registry.Register<HouseAdsCachingSpritesManager>("HouseAdsCachingSpritesManager");
+  registry.Register<VideoPlayer>("VideoPlayer").Field("isLooping", &VideoPlayer::isLooping);
 }

@@ -6,7 +6,10 @@
 #include "ui/houseads/HouseAdsBannerPlacement.h"
 #include "ui/houseads/InterstitialAppearAnimator.h"
 #include "ui/houseads/InterstitialHouseAd.h"
+#include "ui/houseads/InterstitialVideoAd.h"
 #include "ui/houseads/PointerNoticeEvents.h"
+#include "ui/houseads/RenderTextureGUI.h"
+#include "ui/houseads/WindowedVideoAd.h"
 
 void RegisterHouseAdsUiComponents(engine::ComponentRegistry& registry) {
   using namespace QuorvelAdsManager;
@@ -28,6 +31,13 @@ void RegisterHouseAdsUiComponents(engine::ComponentRegistry& registry) {
   registry.Register<BannerHouseAd>("BannerHouseAd")
       .Operation("OnClickAction", &BannerHouseAd::OnClickAction)
       .Operation("SetBannerScale", &BannerHouseAd::SetBannerScale);
+  registry.Register<InterstitialVideoAd>("InterstitialVideoAd")
+      .Operation("OnAdButtonClicked", &InterstitialVideoAd::OnAdButtonClicked)
+      .Operation("OnCloseButtonClicked", &InterstitialVideoAd::OnCloseButtonClicked);
+  registry.Register<WindowedVideoAd>("WindowedVideoAd")
+      .Operation("OnAdButtonClicked", &WindowedVideoAd::OnAdButtonClicked)
+      .Operation("OnCloseButtonClicked", &WindowedVideoAd::OnCloseButtonClicked);
+  registry.Register<RenderTextureGUI>("RenderTextureGUI");
   registry.Register<PointerNoticeEvents>("PointerNoticeEvents")
       .Field("onPointerDown", &PointerNoticeEvents::onPointerDown)
       .Field("onPointerUp", &PointerNoticeEvents::onPointerUp)
