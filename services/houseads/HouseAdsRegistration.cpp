@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "services/houseads/HouseAdsManager.h"
 #include "services/houseads/VideoPlayer.h"
+#include "services/houseads/WebViewObject.h"
 
 void RegisterHouseAdsComponents(engine::ComponentRegistry& registry) {
   using namespace QuorvelAdsManager;
@@ -10,5 +11,6 @@ void RegisterHouseAdsComponents(engine::ComponentRegistry& registry) {
   registry.Register<HouseAdsHttpManager>("HouseAdsHttpManager");
   registry.Register<HouseAdsManager>("HouseAdsManager");
   registry.Register<HouseAdsCachingSpritesManager>("HouseAdsCachingSpritesManager");
+  registry.Register<WebViewObject>("WebViewObject");
   registry.Register<VideoPlayer>("VideoPlayer").Field("isLooping", &VideoPlayer::isLooping);
 }

@@ -3,12 +3,15 @@
 #include "engine/data/ComponentRegistry.h"
 #include "ui/houseads/BannerHouseAd.h"
 #include "ui/houseads/GetHomeAdsTranslatedText.h"
+#include "ui/houseads/GetVideoFromUrlAndPlay.h"
 #include "ui/houseads/HouseAdsBannerPlacement.h"
 #include "ui/houseads/InterstitialAppearAnimator.h"
 #include "ui/houseads/InterstitialHouseAd.h"
 #include "ui/houseads/InterstitialVideoAd.h"
 #include "ui/houseads/PointerNoticeEvents.h"
 #include "ui/houseads/RenderTextureGUI.h"
+#include "ui/houseads/WebView.h"
+#include "ui/houseads/WebViewVideo.h"
 #include "ui/houseads/WindowedVideoAd.h"
 
 void RegisterHouseAdsUiComponents(engine::ComponentRegistry& registry) {
@@ -38,6 +41,9 @@ void RegisterHouseAdsUiComponents(engine::ComponentRegistry& registry) {
       .Operation("OnAdButtonClicked", &WindowedVideoAd::OnAdButtonClicked)
       .Operation("OnCloseButtonClicked", &WindowedVideoAd::OnCloseButtonClicked);
   registry.Register<RenderTextureGUI>("RenderTextureGUI");
+  registry.Register<WebView>("WebView").Field("Url", &WebView::Url);
+  registry.Register<WebViewVideo>("WebViewVideo").Field("Url", &WebViewVideo::Url);
+  registry.Register<GetVideoFromUrlAndPlay>("GetVideoFromUrlAndPlay");
   registry.Register<PointerNoticeEvents>("PointerNoticeEvents")
       .Field("onPointerDown", &PointerNoticeEvents::onPointerDown)
       .Field("onPointerUp", &PointerNoticeEvents::onPointerUp)
