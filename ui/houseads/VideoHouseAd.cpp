@@ -63,11 +63,14 @@ void VideoHouseAd::Initialize(HouseAdDTO ad) {
 
 void VideoHouseAd::PlayVideo() {
   const std::string address = path + AdsCaching::VIDEO_FILE;
-  if (VideoPlayer* player = FirstInTree<VideoPlayer>(Object())) {
+  VideoPlayer* player = FirstInTree<VideoPlayer>(Object());
+  if (player) {
     player->SetTargetTexture(renderTexture);
     player->SetUrl(address);
   }
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::View, 1.0f);
+  // A clip that will not play was never seen; its buttons still work.
+  if (player && player->IsPlaying())
+    HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::View, 1.0f);
   analyticsStartTime = Now();
 }
 

@@ -175,7 +175,7 @@ TEST_F(VideoHouseAdTest, TheCanvasMatchesHeightOnScreensWiderThanItsReference) {
   }
 }
 
-TEST_F(VideoHouseAdTest, AVideoThatWillNotPlayStillCountsItsViewAndCloses) {
+TEST_F(VideoHouseAdTest, AVideoThatWillNotPlayCountsNoViewAndStillCloses) {
   ASSERT_TRUE(ShowAd(Answer(server.Url() + "files/trailer.mp4", 5), "not a video at all"));
   ASSERT_TRUE(View());
   EXPECT_FALSE(Part("VideoSurface")->GetComponent<VideoPlayer>()->IsPlaying());
@@ -185,7 +185,7 @@ TEST_F(VideoHouseAdTest, AVideoThatWillNotPlayStillCountsItsViewAndCloses) {
   close->onClick.Raise();
   world.Frames(2);
   EXPECT_FALSE(View());
-  EXPECT_TRUE(EventsAre({"View", "Close", "TimeToClose"}));
+  EXPECT_TRUE(EventsAre({"Close", "TimeToClose"}));
 }
 
 // A frame of the full-screen video, drawn at the phone's size, for a look.
