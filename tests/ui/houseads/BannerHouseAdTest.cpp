@@ -81,9 +81,9 @@ class BannerHouseAdTest : public houseadstest::HouseAdsFixture {
     server.QueueAd({200, answer});
     server.QueueFile({200, picture});
     Start();
-    engine::GameObject* first = engine::Instantiate(TEMPLATE);
+    const std::string name = engine::Instantiate(TEMPLATE)->Name();
     world.Frames(2);
-    EXPECT_FALSE(world.scene.Find(first->Name()));
+    EXPECT_FALSE(world.scene.Find(name));
     EXPECT_TRUE(Pump([&] { return HouseAdsHttpManager::instance()->LiveRequests().empty(); }));
     engine::GameObject* slot = engine::Instantiate(TEMPLATE);
     world.Frames(3);
