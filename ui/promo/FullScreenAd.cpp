@@ -27,6 +27,16 @@ void FullScreenAd::OnCreate() {
   InitializePressButtonsActions();
 }
 
+void FullScreenAd::LateTick() {
+  // Our buttons only tint when pressed, so the close button's pressed picture is swapped in here.
+  engine::Button* button = closeButton.Get();
+  engine::Image* image = closeButtonImage.Get();
+  if (!button || !image || !PressedButtonSprite || !ReleasedButtonSprite) return;
+  const std::shared_ptr<engine::UiSprite>& wanted =
+      button->IsPressed() ? PressedButtonSprite : ReleasedButtonSprite;
+  if (image->sprite != wanted) image->sprite = wanted;
+}
+
 void FullScreenAd::DefineConnections() {
   mainAdCanvas = engine::Ref<engine::Canvas>(GetComponent<engine::Canvas>());
   engine::GameObject* center = TransformDeepChildExtension::FindDeepChild(&Object(), centerImageName);
@@ -121,7 +131,6 @@ void FullScreenAd::OnReleaseButtonSpriteReceived(const LittleResponse& response)
 
 void FullScreenAd::OnPressedButtonSpriteReceived(const LittleResponse& response) {
   if (IsSpriteResponseValid(response)) {
-    // Buttons here only tint when pressed, so the pressed picture is kept without a state to show it in.
     PressedButtonSprite = response.sprite;
     if (engine::Image* image = closeButtonImage.Get()) image->SetNativeSize();
   }

@@ -46,6 +46,7 @@ class FullScreenAd : public engine::Component, public LittleRequester::ILittleRe
   float maxTimeToDestroyAd = 5.0f;
 
   void OnCreate() override;
+  void LateTick() override;
 
   void SetAdJson(AdJson adJson);
   void DefineConnections();

@@ -181,7 +181,15 @@ TEST_F(PromoClientTest, ClosingForgetsNothingAndAnIncompletePanelGoesFiveSeconds
   StartClient();
   ASSERT_TRUE(PanelLoaded());
   Frames(40);
-  Tap("FullScreenAdCloseButton");
+  engine::Image* close =
+      Panel()->Object().FindDeepChild("FullScreenAdCloseButton")->GetComponent<engine::Image>();
+  EXPECT_EQ(close->sprite->Width(), 80);
+  const engine::Vec2 at = CentreOf(Panel()->Object().FindDeepChild("FullScreenAdCloseButton"));
+  engine::Input::QueuePointerDown(at);
+  Frames(1);
+  EXPECT_EQ(close->sprite->Width(), 90) << "the pressed picture while held";
+  engine::Input::QueuePointerUp(at);
+  Frames(1);
   Frames(30);
   EXPECT_EQ(Panel(), nullptr);
   EXPECT_FALSE(fs::exists(SeenFile()));
