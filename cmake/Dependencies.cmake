@@ -15,6 +15,13 @@ target_link_libraries(ts_engine_deps INTERFACE
   box2d::box2d SDL2::SDL2 PkgConfig::SDL2_EXTRA PkgConfig::SIMPLEINI PkgConfig::NETTLE PkgConfig::CURL
   PkgConfig::IMGUI)
 
+# The house-ads videos are decoded with FFmpeg's libraries into pictures the engine shows; their zipped
+# pages are unpacked with libzip.
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+add_library(ts_houseads_deps INTERFACE)
+target_link_libraries(ts_houseads_deps INTERFACE PkgConfig::FFMPEG PkgConfig::LIBZIP)
+
 # JSON is the game's data format, so game code uses it as well.
 add_library(ts_shared_deps INTERFACE)
 target_link_libraries(ts_shared_deps INTERFACE nlohmann_json::nlohmann_json Threads::Threads)

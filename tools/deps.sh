@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsimpleini-dev nettle-dev libcurl4-openssl-dev libcpp-httplib-dev libimgui-dev
-  fonts-dejavu-core fonts-noto-core fonts-wqy-microhei libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+  fonts-dejavu-core fonts-noto-core fonts-wqy-microhei libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg libzip-dev)
 # How long to wait for another install (unattended upgrades, a second terminal) to let go of the lock.
 lock_wait_s="${TS_APT_LOCK_WAIT_S:-600}"
 

@@ -14,6 +14,7 @@
 #include "ui/options/OptionsRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
 #include "ui/panels/EndPanelsRegistration.h"
+#include "ui/promo/PromoUiRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 #include "ui/shop/ShopRegistration.h"
 #include "ui/skinoffer/SkinOfferRegistration.h"
@@ -139,4 +140,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterExtraMoneyComponents(registry);
   RegisterSkinOfferComponents(registry);
   RegisterSpareHudComponents(registry);
+  RegisterPromoUiComponents(registry);
 }

@@ -55,6 +55,7 @@ constexpr KnownKey KNOWN_KEYS[] = {
     {"consent.geoip_url", Kind::Text},
     {"houseads.server_url", Kind::Text},
     {"houseads.analytics_url", Kind::Text},
+    {"houseads.sample_video_url", Kind::Text},
     {"promo.server_url", Kind::Text},
     {"ads.fill", Kind::Number},
     {"ads.fail_display", Kind::Number},

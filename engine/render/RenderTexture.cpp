@@ -31,4 +31,14 @@ SDL_Texture* RenderTexture::Texture() {
   return texture_;
 }
 
+bool RenderTexture::Upload(const std::uint8_t* rgba, int pitch) {
+  SDL_Texture* texture = Texture();
+  if (!texture || !rgba) return false;
+  converted_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+  if (SDL_ConvertPixels(width_, height_, SDL_PIXELFORMAT_RGBA32, rgba, pitch, SDL_PIXELFORMAT_RGBA8888,
+                        converted_.data(), width_ * 4) != 0)
+    return false;
+  return SDL_UpdateTexture(texture, nullptr, converted_.data(), width_ * 4) == 0;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "services/houseads/HouseAdsManager.h"
 #include "ui/houseads/InterstitialHouseAd.h"
+#include "ui/houseads/VideoHouseAd.h"
 
 namespace QuorvelAdsManager {
 
@@ -28,11 +29,29 @@ void HouseAdsPlacement::CreateAd(Placement placement, HouseAdDTO houseAdDTO) {
     case AdType::InterstitialLandscape:
       name = "InterstitialLandscapeImagePanel";
       break;
+    case AdType::FullScreenPortraitVideo:
+      name = "InterstitialPortraitVideoPanel";
+      break;
+    case AdType::FullScreenLandscapeVideo:
+      name = "InterstitialLandscapeVideoPanel";
+      break;
+    case AdType::WindowedPortraitVideo:
+      name = "WindowedPortraitVideoPanel";
+      break;
+    case AdType::WindowedLandscapeVideo:
+      name = "WindowedLandscapeVideoPanel";
+      break;
     default:
       return;
   }
   engine::GameObject* made = engine::Instantiate(std::string(TEMPLATE_FOLDER) + name);
-  InterstitialHouseAd* view = made ? made->GetComponent<InterstitialHouseAd>() : nullptr;
+  if (!made) return;
+  if (auto* video = made->GetComponent<VideoHouseAd>()) {
+    video->DefineConnections();
+    video->Initialize(std::move(houseAdDTO));
+    return;
+  }
+  InterstitialHouseAd* view = made->GetComponent<InterstitialHouseAd>();
   if (!view) return;
   view->DefineConnections();
   view->Initialize(std::move(houseAdDTO));

@@ -142,6 +142,10 @@ class HouseAdServer {
     std::lock_guard lock(mutex_);
     return analyticsBodies_;
   }
+  void ClearAnalytics() {
+    std::lock_guard lock(mutex_);
+    analyticsBodies_.clear();
+  }
   int FileRequests() {
     std::lock_guard lock(mutex_);
     return fileRequests_;

@@ -1,0 +1,110 @@
+#include "ui/houseads/VideoHouseAd.h"
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
+#include "services/houseads/AdsCaching.h"
+#include "services/houseads/HouseAdsAnalytics.h"
+#include "services/houseads/VideoPlayer.h"
+#include "ui/houseads/RenderTextureGUI.h"
+#include "ui/houseads/TransformDeepChildExtension.h"
+
+namespace QuorvelAdsManager {
+
+namespace {
+
+template <class T>
+T* FirstInTree(engine::GameObject& root) {
+  if (T* here = root.GetComponent<T>()) return here;
+  for (engine::GameObject* child : root.Children())
+    if (T* found = FirstInTree<T>(*child)) return found;
+  return nullptr;
+}
+
+template <class T>
+engine::Ref<T> PartOf(const engine::GameObject& root, std::string_view name) {
+  engine::GameObject* part = TransformDeepChildExtension::FindDeepChild(&root, name);
+  return engine::Ref<T>(part ? part->GetComponent<T>() : nullptr);
+}
+
+}  // namespace
+
+void VideoHouseAd::DefineConnections() {
+  RenderTextureGUI* surface = FirstInTree<RenderTextureGUI>(Object());
+  renderTexture = surface ? surface->GetRenderTexture() : nullptr;
+  adButtonImage = PartOf<engine::Image>(Object(), "AdButtonImage");
+  adButtonText = PartOf<engine::Text>(Object(), "AdButtonText");
+}
+
+void VideoHouseAd::ScaleCanvas() {
+  auto* scaler = GetComponent<engine::CanvasScaler>();
+  if (!scaler || scaler->referenceResolution.y <= 0.0f || engine::UiScreen::Height() <= 0) return;
+  const float screen =
+      static_cast<float>(engine::UiScreen::Width()) / static_cast<float>(engine::UiScreen::Height());
+  const float reference = scaler->referenceResolution.x / scaler->referenceResolution.y;
+  scaler->matchWidthOrHeight = screen < reference ? 0.0f : 1.0f;
+}
+
+void VideoHouseAd::Initialize(HouseAdDTO ad) {
+  placementId = ad.placementId;
+  adURL = ad.adURL;
+  adType = ad.adType;
+  adName = ad.adName;
+  path = ad.path;
+  if (engine::Image* image = adButtonImage.Get()) image->color = ad.adButtonColor;
+  if (engine::Text* text = adButtonText.Get()) text->SetText(ad.adButtonText);
+  PlayVideo();
+}
+
+void VideoHouseAd::PlayVideo() {
+  const std::string address = path + AdsCaching::VIDEO_FILE;
+  VideoPlayer* player = FirstInTree<VideoPlayer>(Object());
+  if (player) {
+    player->SetTargetTexture(renderTexture);
+    player->SetUrl(address);
+  }
+  // A clip that will not play was never seen; its buttons still work.
+  if (player && player->IsPlaying())
+    HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::View, 1.0f);
+  analyticsStartTime = Now();
+}
+
+void VideoHouseAd::OnAdButtonClicked() {
+  if (!adURL.empty()) {
+    engine::Device::OpenUrl(adURL);
+    adHasBeenClicked = true;
+    HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Click, 1.0f);
+    HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClick,
+                                 Now() - analyticsStartTime);
+    analyticsStartTime = Now();
+  }
+  DestroyAd();
+}
+
+void VideoHouseAd::OnCloseButtonClicked() {
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Close, 1.0f);
+  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClose,
+                               Now() - analyticsStartTime);
+  DestroyAd();
+}
+
+void VideoHouseAd::OnFocusChange(bool hasFocus) {
+  if (hasFocus && adHasBeenClicked)
+    HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeOutsideAppAfterClick,
+                                 Now() - analyticsStartTime);
+}
+
+void VideoHouseAd::DestroyAd() {
+  GetScene().Destroy(&Object());
+}
+
+float VideoHouseAd::Now() {
+  return static_cast<float>(engine::Time::UnscaledNow());
+}
+
+}  // namespace QuorvelAdsManager

@@ -1,0 +1,10 @@
+#include "ui/houseads/WindowedVideoAd.h"
+
+namespace QuorvelAdsManager {
+
+void WindowedVideoAd::DefineConnections() {
+  VideoHouseAd::DefineConnections();
+  ScaleCanvas();
+}
+
+}  // namespace QuorvelAdsManager
