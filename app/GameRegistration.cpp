@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/achievements/AchievementTrackersRegistration.h"
 #include "gameplay/bosses/StagedBossesRegistration.h"
+#include "gameplay/devtools/DevtoolsGameRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/gym/PowersRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
@@ -16,6 +17,7 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
+#include "services/devtools/DevtoolsRegistration.h"
 #include "services/notifications/NotificationsRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -36,5 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
   RegisterNotificationsComponents(registry);
+  RegisterDevtoolsComponents(registry);
+  RegisterDevtoolsGameComponents(registry);
   RegisterScreenComponents(registry);
 }
