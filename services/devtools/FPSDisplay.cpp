@@ -2,9 +2,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/platform/Time.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+double Shown(float value) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.7g", value);
+  return std::strtod(digits, nullptr);
+}
+
+}  // namespace
 
 void FPSDisplay::OnCreate() {
   GetScene().DontDestroyOnLoad(&Object());
@@ -25,10 +36,11 @@ void FPSDisplay::Tick() {
 
 std::string FPSDisplay::ReadoutText(float frameSeconds) {
   if (frameSeconds <= 0.0f) return "0.0 ms (0 fps)";
-  const double ms = frameSeconds * 1000.0;
-  const double fps = 1.0 / frameSeconds;
+  // A float is shown through its 7 significant digits, and those are what get rounded (halves away
+  // from zero): 1 / 0.016f is 62.4999962 but reads 62.5, so 63.
+  const double ms = Shown(frameSeconds * 1000.0f);
+  const double fps = Shown(1.0f / frameSeconds);
   char text[64];
-  // Halves round away from zero, as the read-out's number format does.
   std::snprintf(text, sizeof text, "%.1f ms (%ld fps)", std::round(ms * 10.0) / 10.0, std::lround(fps));
   return text;
 }

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "app/GameRoomFixture.h"
+#include "core/levels/GameProgress.h"
+#include "core/save/Globals.h"
+#include "meta/skins/SkinsManager.h"
+#include "services/devtools/ConsoleCommand.h"
+#include "services/devtools/ConsoleInterpreter.h"
+#include "services/devtools/DebugModeButton.h"
+#include "services/devtools/DevConsole.h"
+#include "services/devtools/DevtoolsBuild.h"
+#include "services/devtools/FPSDisplay.h"
+
+namespace {
+
+// The console's interpreter with the table the live console builds at its creation.
+class DevConsoleRun : public GameRoomRun {
+ protected:
+  void SetUp() override { Play("Standard:1:1"); }
+
+  ConsoleInterpreter Console() const {
+    ConsoleInterpreter console;
+    console.Register(DevConsole::OwnCommands());
+    console.Register(ConsoleCommandCatalog::All());
+    return console;
+  }
+  static std::string Run(ConsoleInterpreter& console, const std::string& line) {
+    console.inputFieldContent = line;
+    console.ExecuteCommand();
+    return console.Logs().empty() ? std::string() : console.Logs().back();
+  }
+};
+
+const char* const RAN_ON_ONE = R"(\[LOG\] Command executed on 1 object in \d+ ms!)";
+
+TEST_F(DevConsoleRun, EachCommandWithGoodAndBadArguments) {
+  struct Case {
+    const char* line;
+    const char* log;  // a pattern of the last log line
+    bool kept;        // the line stays in the field for correction
+    std::function<bool(DevConsoleRun&)> effect;
+  };
+  auto none = [](DevConsoleRun&) { return true; };
+  const Case cases[] = {
+      {"use_bullets false", RAN_ON_ONE, false, [](DevConsoleRun&) { return !Globals::UseBullets.Get(); }},
+      {"USE_BULLETS TRUE", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::UseBullets.Get(); }},
+      {"use_bullets yes", R"(\[ERROR\] Can't convert 'yes' to bool)", true, none},
+      {"use_bullets", R"(\[ERROR\] Not enough paramters!)", true, none},
+      {"unlock_all true", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::Instance()->UnlockAll; }},
+      {"unlock_all 1", R"(\[ERROR\] Can't convert '1' to bool)", true, none},
+      {"level", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::showLevel.Get(); }},
+      {"allow_ads false", RAN_ON_ONE, false, [](DevConsoleRun&) { return !Globals::AdsAllowed(); }},
+      {"allow_ads nope", R"(\[ERROR\] Can't convert 'nope' to bool)", true, none},
+      {"allow_ui false", RAN_ON_ONE, false, [](DevConsoleRun&) { return !Globals::UIAllowed(); }},
+      {"allow_ui True", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::UIAllowed(); }},
+      {"unlock_skins", RAN_ON_ONE, false,
+       [](DevConsoleRun&) { return Skins::SkinsManager::Instance()->LockedSkins() == 0; }},
+      {"equip_skin", R"(\[ERROR\] Not enough paramters!)", true, none},
+      {"open_level 1", R"(\[ERROR\] Not enough paramters!)", true, none},
+      {"open_level one 2", R"(\[ERROR\] Can't convert 'one' to int)", true, none},
+      {"open_level 1 2x", R"(\[ERROR\] Can't convert '2x' to int)", true, none},
+      {"open_level 4294967297 2", R"(\[ERROR\] Can't convert '4294967297' to int)", true, none},
+      {"teleport 1 2", R"(\[ERROR\] Command 'teleport' doesn't exist!)", false, none},
+      {"", R"(\[ERROR\] Command '' doesn't exist!)", false, none},
+  };
+  ConsoleInterpreter console = Console();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string log = Run(console, c.line);
+    EXPECT_TRUE(std::regex_match(log, std::regex(c.log))) << log;
+    EXPECT_EQ(console.inputFieldContent, c.kept ? c.line : "");
+    EXPECT_TRUE(c.effect(*this));
+  }
+}
+
+TEST_F(DevConsoleRun, EquipSkinByIdAndClearProgress) {
+  Skins::SkinsManager& skins = *Skins::SkinsManager::Instance();
+  std::string other;
+  for (Skins::SkinData& skin : skins.SkinsListAsset())
+    if (skin.id != skins.CurrentSkin()->id) other = skin.id;
+  ASSERT_FALSE(other.empty());
+  ConsoleInterpreter console = Console();
+  EXPECT_TRUE(std::regex_match(Run(console, "equip_skin " + other), std::regex(RAN_ON_ONE)));
+  EXPECT_EQ(skins.CurrentSkin()->id, other);
+
+  GameModeProgress& standard = *GameProgress::Instance()->GetProgress(GameMode::Standard);
+  standard.CompleteLvl(1, 3);
+  standard.CompleteLvl(2, 2);
+  ASSERT_EQ(standard.GetLevelStatus(1).levelScore, 3);
+  ASSERT_FALSE(standard.GetLevelStatus(3).isLocked);
+  EXPECT_TRUE(std::regex_match(Run(console, "clear_progress"), std::regex(RAN_ON_ONE)));
+  GameModeProgress& fresh = *GameProgress::Instance()->GetProgress(GameMode::Standard);
+  EXPECT_EQ(fresh.GetLevelStatus(1).levelScore, 0);
+  EXPECT_EQ(fresh.LevelsCompleted().size(), 1u);
+}
+
+// Capitals in the command and two spaces between arguments change nothing.
+TEST_F(DevConsoleRun, OpenLevelRunsOnTheLiveControllerAndIgnoresEmptyArguments) {
+  for (const char* line : {"open_level 1 2", "OPEN_LEVEL  1   3 extra"}) {
+    SCOPED_TRACE(line);
+    const int level = line[0] == 'o' ? 2 : 3;
+    ConsoleInterpreter console = Console();
+    EXPECT_TRUE(std::regex_match(Run(console, line), std::regex(RAN_ON_ONE)));
+    EXPECT_TRUE(console.inputFieldContent.empty());
+    ASSERT_TRUE(NextLevelLoaded(level));
+  }
+}
+
+TEST_F(DevConsoleRun, SkipLevelPlaysTheNextLevelAndFindsNoControllerOutsideTheRoom) {
+  ConsoleInterpreter console = Console();
+  EXPECT_TRUE(std::regex_match(Run(console, "skip_level"), std::regex(RAN_ON_ONE)));
+  ASSERT_TRUE(NextLevelLoaded(2));
+  Controller()->OnBackToMenu();
+  ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
+  world.Frames(5);
+  EXPECT_EQ(Run(console, "skip_level"),
+            "[LOG] There is no objects on the scene that command can be executed on!");
+  EXPECT_EQ(console.inputFieldContent, "skip_level");
+}
+
+TEST_F(DevConsoleRun, HelpListsEveryCommandAndLooksNamesUpAsTyped) {
+  ConsoleInterpreter console = Console();
+  EXPECT_EQ(console.CommandNames().size(), 13u);
+  console.ListCommands("");
+  EXPECT_EQ(
+      console.Logs().back(),
+      "\n> resetlayout\n> help[ commandName:std::string]\n> debug\n> skip_level\n> open_level[ world:int, "
+      "level:int]\n> clear_progress\n> use_bullets[ value:bool]\n> unlock_all[ value:bool]\n> level\n> "
+      "allow_ads[ value:bool]\n> allow_ui[ value:bool]\n> unlock_skins\n> equip_skin[ skinId:std::string]");
+  console.ListCommands("debug");
+  EXPECT_EQ(console.Logs().back(),
+            "debug:\nToggles debug mode flag with can be used in various other scripts");
+  console.ListCommands("Debug");
+  EXPECT_EQ(console.Logs().back(), "[Error] There is no command with name: Debug");
+}
+
+// The console and the tools it carries are placed by the boot scene, and live only in developer builds.
+TEST_F(DevConsoleRun, ToolsExistOnlyInDeveloperBuilds) {
+  DevConsole* console = DevConsole::instance->Get();
+  EXPECT_EQ(console != nullptr, DEVTOOLS_BUILD);
+  EXPECT_EQ(world.scene.FindObjectOfType<DevConsole>() != nullptr, DEVTOOLS_BUILD);
+  EXPECT_EQ(world.scene.FindObjectOfType<FPSDisplay>() != nullptr, DEVTOOLS_BUILD);
+  EXPECT_EQ(world.scene.FindObjectOfType<DebugModeButton>(true) != nullptr, DEVTOOLS_BUILD);
+  EXPECT_EQ(world.scene.Find("DevTools") != nullptr, DEVTOOLS_BUILD);
+  if (!console) return;
+  // In a developer build the live console runs its own commands on itself.
+  EXPECT_FALSE(DevConsole::DebugMode());
+  console->InputFieldContent() = "debug";
+  console->ExecuteCommand();
+  EXPECT_TRUE(DevConsole::DebugMode());
+  EXPECT_TRUE(std::regex_match(console->Interpreter().Logs().back(), std::regex(RAN_ON_ONE)));
+  // D opens it; the typed line is emptied whenever it flips.
+  console->InputFieldContent() = "half typed";
+  engine::Input::QueueKey('d');
+  world.Frames(1);
+  EXPECT_TRUE(console->showed);
+  EXPECT_TRUE(console->InputFieldContent().empty());
+}
+
+}  // namespace
