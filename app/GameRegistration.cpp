@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/achievements/AchievementTrackersRegistration.h"
+#include "gameplay/bonus/BonusRegistration.h"
 #include "gameplay/bosses/StagedBossesRegistration.h"
 #include "gameplay/devtools/DevtoolsGameRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterStagedBossesComponents(registry);
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);
+  RegisterBonusComponents(registry);
   RegisterSkinsComponents(registry);
   RegisterGymComponents(registry);
   RegisterPowersComponents(registry);
