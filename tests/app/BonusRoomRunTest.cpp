@@ -44,15 +44,15 @@ TEST_F(BonusRoomRun, IntroThenCoinsThenPaidOnceThenWinPanelThenTheLevelScene) {
   ASSERT_NE(Counter(), nullptr);
   world.Frames(1);
   EXPECT_NE(world.scene.FindObjectOfType<LevelInfoPanel>(), nullptr);
+  Picture("bonus-room-intro");
   for (const CollectibleCoinBehaviour* coin : world.scene.FindObjectsOfType<CollectibleCoinBehaviour>())
     EXPECT_EQ(coin->coinsCounter.Get(), Counter());
   ASSERT_TRUE(FramesUntil([this] { return world.scene.FindObjectOfType<LevelInfoPanel>() == nullptr; }, 600))
       << "the intro panel never went, so input would stay off";
 
   // The falling cans pick coins up on their way down.
-  world.Frames(30);
-  Picture("bonus-room-falling");
-  world.Frames(150);
+  world.Frames(180);
+  Picture("bonus-room-collected");
   ASSERT_NE(Counter(), nullptr) << engine::SceneManager::ActiveSceneName();
   const int collected = Counter()->CoinsCount();
   EXPECT_GT(collected, 0);
