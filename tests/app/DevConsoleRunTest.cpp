@@ -159,6 +159,24 @@ TEST_F(DevConsoleRun, ToolsExistOnlyInDeveloperBuilds) {
   world.Frames(1);
   EXPECT_TRUE(console->showed);
   EXPECT_TRUE(console->InputFieldContent().empty());
+  for (const char* line : {"help", "help debug", "use_bullets yes", "open_level 1"}) {
+    console->InputFieldContent() = line;
+    console->ExecuteCommand();
+  }
+  console->InputFieldContent() = "open_level 1 2";
+  Picture("dev-console");
+  // Return runs the typed line on a drawn frame; so does the overlay's Execute button.
+  engine::Input::QueueKey('\r');
+  world.Frames(1);
+  engine::Graphics::RenderFrame(world.scene);
+  EXPECT_TRUE(console->InputFieldContent().empty());
+  ASSERT_TRUE(NextLevelLoaded(2));
+  // The backquote key closes it from the overlay.
+  engine::Input::QueueKey('`');
+  world.Frames(1);
+  engine::Graphics::RenderFrame(world.scene);
+  EXPECT_FALSE(console->showed);
+  Picture("dev-frame-time");
 }
 
 }  // namespace
