@@ -1,5 +1,6 @@
 #include "ui/UiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
+#include "ui/devtools/DevtoolsUiRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
 #include "ui/hud/HudRegistration.h"
 #include "ui/intro/IntroRegistration.h"
@@ -126,4 +127,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterTutorialComponents(registry);
   RegisterGymUiComponents(registry);
   RegisterWidgetsComponents(registry);
+  RegisterDevtoolsUiComponents(registry);
 }
