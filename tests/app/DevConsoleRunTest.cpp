@@ -14,6 +14,7 @@
 #include "services/devtools/DevConsole.h"
 #include "services/devtools/DevtoolsBuild.h"
 #include "services/devtools/FPSDisplay.h"
+#include "services/devtools/ScreenshotTaker.h"
 
 namespace {
 
@@ -177,6 +178,22 @@ TEST_F(DevConsoleRun, ToolsExistOnlyInDeveloperBuilds) {
   engine::Graphics::RenderFrame(world.scene);
   EXPECT_FALSE(console->showed);
   Picture("dev-frame-time");
+
+  // The screenshot button's operation keeps the next drawn frame in the data folder.
+  ScreenshotTaker* shots = world.scene.FindObjectOfType<ScreenshotTaker>();
+  ASSERT_NE(shots, nullptr);
+  shots->TakeScreenshot();
+  engine::Graphics::RenderFrame(world.scene);
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+    kept += std::regex_match(entry.path().filename().string(),
+                             std::regex(R"(screen_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)"));
+  EXPECT_EQ(kept, 1);
+
+  // R loads the active scene again: a new game controller runs the level.
+  const engine::Ref<GameController> before = Controller();
+  engine::Input::QueueKey('r');
+  ASSERT_TRUE(FramesUntil([&] { return !before && InLevel(); }));
 }
 
 }  // namespace
