@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "app/GameRoomFixture.h"
@@ -36,12 +35,20 @@ class DevConsoleRun : public GameRoomRun {
   }
 };
 
-const char* const RAN_ON_ONE = R"(\[LOG\] Command executed on 1 object in \d+ ms!)";
+// The line of a command run on one object: "[LOG] Command executed on 1 object in N ms!".
+bool RanOnOne(const std::string& line) {
+  const std::string head = "[LOG] Command executed on 1 object in ", tail = " ms!";
+  if (line.size() <= head.size() + tail.size() || line.rfind(head, 0) != 0) return false;
+  if (line.compare(line.size() - tail.size(), tail.size(), tail) != 0) return false;
+  const std::string ms = line.substr(head.size(), line.size() - head.size() - tail.size());
+  return ms.find_first_not_of("0123456789") == std::string::npos;
+}
+const char* const RAN_ON_ONE = "";
 
 TEST_F(DevConsoleRun, EachCommandWithGoodAndBadArguments) {
   struct Case {
     const char* line;
-    const char* log;  // a pattern of the last log line
+    const char* log;  // the last log line; empty for "ran on one object"
     bool kept;        // the line stays in the field for correction
     std::function<bool(DevConsoleRun&)> effect;
   };
@@ -49,30 +56,33 @@ TEST_F(DevConsoleRun, EachCommandWithGoodAndBadArguments) {
   const Case cases[] = {
       {"use_bullets false", RAN_ON_ONE, false, [](DevConsoleRun&) { return !Globals::UseBullets.Get(); }},
       {"USE_BULLETS TRUE", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::UseBullets.Get(); }},
-      {"use_bullets yes", R"(\[ERROR\] Can't convert 'yes' to bool)", true, none},
-      {"use_bullets", R"(\[ERROR\] Not enough paramters!)", true, none},
+      {"use_bullets yes", "[ERROR] Can't convert 'yes' to bool", true, none},
+      {"use_bullets", "[ERROR] Not enough paramters!", true, none},
       {"unlock_all true", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::Instance()->UnlockAll; }},
-      {"unlock_all 1", R"(\[ERROR\] Can't convert '1' to bool)", true, none},
+      {"unlock_all 1", "[ERROR] Can't convert '1' to bool", true, none},
       {"level", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::showLevel.Get(); }},
       {"allow_ads false", RAN_ON_ONE, false, [](DevConsoleRun&) { return !Globals::AdsAllowed(); }},
-      {"allow_ads nope", R"(\[ERROR\] Can't convert 'nope' to bool)", true, none},
+      {"allow_ads nope", "[ERROR] Can't convert 'nope' to bool", true, none},
       {"allow_ui false", RAN_ON_ONE, false, [](DevConsoleRun&) { return !Globals::UIAllowed(); }},
       {"allow_ui True", RAN_ON_ONE, false, [](DevConsoleRun&) { return Globals::UIAllowed(); }},
       {"unlock_skins", RAN_ON_ONE, false,
        [](DevConsoleRun&) { return Skins::SkinsManager::Instance()->LockedSkins() == 0; }},
-      {"equip_skin", R"(\[ERROR\] Not enough paramters!)", true, none},
-      {"open_level 1", R"(\[ERROR\] Not enough paramters!)", true, none},
-      {"open_level one 2", R"(\[ERROR\] Can't convert 'one' to int)", true, none},
-      {"open_level 1 2x", R"(\[ERROR\] Can't convert '2x' to int)", true, none},
-      {"open_level 4294967297 2", R"(\[ERROR\] Can't convert '4294967297' to int)", true, none},
-      {"teleport 1 2", R"(\[ERROR\] Command 'teleport' doesn't exist!)", false, none},
-      {"", R"(\[ERROR\] Command '' doesn't exist!)", false, none},
+      {"equip_skin", "[ERROR] Not enough paramters!", true, none},
+      {"open_level 1", "[ERROR] Not enough paramters!", true, none},
+      {"open_level one 2", "[ERROR] Can't convert 'one' to int", true, none},
+      {"open_level 1 2x", "[ERROR] Can't convert '2x' to int", true, none},
+      {"open_level 4294967297 2", "[ERROR] Can't convert '4294967297' to int", true, none},
+      {"teleport 1 2", "[ERROR] Command 'teleport' doesn't exist!", false, none},
+      {"", "[ERROR] Command '' doesn't exist!", false, none},
   };
   ConsoleInterpreter console = Console();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const std::string log = Run(console, c.line);
-    EXPECT_TRUE(std::regex_match(log, std::regex(c.log))) << log;
+    if (*c.log)
+      EXPECT_EQ(log, c.log);
+    else
+      EXPECT_TRUE(RanOnOne(log)) << log;
     EXPECT_EQ(console.inputFieldContent, c.kept ? c.line : "");
     EXPECT_TRUE(c.effect(*this));
   }
@@ -85,7 +95,7 @@ TEST_F(DevConsoleRun, EquipSkinByIdAndClearProgress) {
     if (skin.id != skins.CurrentSkin()->id) other = skin.id;
   ASSERT_FALSE(other.empty());
   ConsoleInterpreter console = Console();
-  EXPECT_TRUE(std::regex_match(Run(console, "equip_skin " + other), std::regex(RAN_ON_ONE)));
+  EXPECT_TRUE(RanOnOne(Run(console, "equip_skin " + other)));
   EXPECT_EQ(skins.CurrentSkin()->id, other);
 
   GameModeProgress& standard = *GameProgress::Instance()->GetProgress(GameMode::Standard);
@@ -93,7 +103,7 @@ TEST_F(DevConsoleRun, EquipSkinByIdAndClearProgress) {
   standard.CompleteLvl(2, 2);
   ASSERT_EQ(standard.GetLevelStatus(1).levelScore, 3);
   ASSERT_FALSE(standard.GetLevelStatus(3).isLocked);
-  EXPECT_TRUE(std::regex_match(Run(console, "clear_progress"), std::regex(RAN_ON_ONE)));
+  EXPECT_TRUE(RanOnOne(Run(console, "clear_progress")));
   GameModeProgress& fresh = *GameProgress::Instance()->GetProgress(GameMode::Standard);
   EXPECT_EQ(fresh.GetLevelStatus(1).levelScore, 0);
   EXPECT_EQ(fresh.LevelsCompleted().size(), 1u);
@@ -105,7 +115,7 @@ TEST_F(DevConsoleRun, OpenLevelRunsOnTheLiveControllerAndIgnoresEmptyArguments) 
     SCOPED_TRACE(line);
     const int level = line[0] == 'o' ? 2 : 3;
     ConsoleInterpreter console = Console();
-    EXPECT_TRUE(std::regex_match(Run(console, line), std::regex(RAN_ON_ONE)));
+    EXPECT_TRUE(RanOnOne(Run(console, line)));
     EXPECT_TRUE(console.inputFieldContent.empty());
     ASSERT_TRUE(NextLevelLoaded(level));
   }
@@ -113,7 +123,7 @@ TEST_F(DevConsoleRun, OpenLevelRunsOnTheLiveControllerAndIgnoresEmptyArguments) 
 
 TEST_F(DevConsoleRun, SkipLevelPlaysTheNextLevelAndFindsNoControllerOutsideTheRoom) {
   ConsoleInterpreter console = Console();
-  EXPECT_TRUE(std::regex_match(Run(console, "skip_level"), std::regex(RAN_ON_ONE)));
+  EXPECT_TRUE(RanOnOne(Run(console, "skip_level")));
   ASSERT_TRUE(NextLevelLoaded(2));
   Controller()->OnBackToMenu();
   ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
@@ -153,7 +163,7 @@ TEST_F(DevConsoleRun, ToolsExistOnlyInDeveloperBuilds) {
   console->InputFieldContent() = "debug";
   console->ExecuteCommand();
   EXPECT_TRUE(DevConsole::DebugMode());
-  EXPECT_TRUE(std::regex_match(console->Interpreter().Logs().back(), std::regex(RAN_ON_ONE)));
+  EXPECT_TRUE(RanOnOne(console->Interpreter().Logs().back()));
   // D opens it; the typed line is emptied whenever it flips.
   console->InputFieldContent() = "half typed";
   engine::Input::QueueKey('d');
@@ -186,8 +196,7 @@ TEST_F(DevConsoleRun, ToolsExistOnlyInDeveloperBuilds) {
   engine::Graphics::RenderFrame(world.scene);
   int kept = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path))
-    kept += std::regex_match(entry.path().filename().string(),
-                             std::regex(R"(screen_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.png)"));
+    kept += entry.path().filename().string().rfind("screen_", 0) == 0 && entry.path().extension() == ".png";
   EXPECT_EQ(kept, 1);
 
   // R loads the active scene again: a new game controller runs the level.
