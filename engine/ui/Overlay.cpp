@@ -151,8 +151,8 @@ void Overlay::Label(const OverlayRect& rect, std::string_view text, const Overla
   ImVec2 at(rect.x, rect.y);
   if (style.align != OverlayStyle::Align::UpperLeft) at.y += (rect.height - extent.y) * 0.5f;
   if (style.align == OverlayStyle::Align::Center) at.x += (rect.width - extent.x) * 0.5f;
-  const ImVec4 clip(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height);
-  list->AddText(font, size, at, ToImColor(style.color), begin, end, rect.width, &clip);
+  // Text taller than its rectangle overflows it rather than being cut, as the read-out's is.
+  list->AddText(font, size, at, ToImColor(style.color), begin, end, rect.width);
 }
 
 bool Overlay::Button(const OverlayRect& rect, std::string_view text, const OverlayStyle& style) {

@@ -187,7 +187,9 @@ TEST_F(DevConsoleRun, ToolsExistOnlyInDeveloperBuilds) {
   world.Frames(1);
   engine::Graphics::RenderFrame(world.scene);
   EXPECT_FALSE(console->showed);
+  world.Frames(1);  // a drawn frame reads the keys of its own frame only
   Picture("dev-frame-time");
+  EXPECT_FALSE(console->showed);
 
   // The screenshot button's operation keeps the next drawn frame in the data folder.
   ScreenshotTaker* shots = world.scene.FindObjectOfType<ScreenshotTaker>();
