@@ -2,10 +2,8 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/devtools/GameConsoleCommands.h"
-#include "gameplay/devtools/TestingGameController.h"
 
-void RegisterDevtoolsGameComponents(engine::ComponentRegistry& registry) {
-  registry.Register<TestingGameController>("TestingGameController")
-      .Field("worldId", &TestingGameController::worldId);
+// The game's console commands join the list beside its component types, so both are made once a run.
+void RegisterDevtoolsGameComponents(engine::ComponentRegistry& /*registry*/) {
   RegisterGameConsoleCommands();
 }
