@@ -158,6 +158,16 @@ TEST_F(DevConsoleRun, ToolsExistOnlyInDeveloperBuilds) {
   EXPECT_EQ(world.scene.FindObjectOfType<DebugModeButton>(true) != nullptr, DEVTOOLS_BUILD);
   EXPECT_EQ(world.scene.Find("DevTools") != nullptr, DEVTOOLS_BUILD);
   if (!console) return;
+  // The hidden button in the corner: the 101st tap opens every mode and level and flashes its text.
+  engine::GameObject* flash = &world.scene.FindObjectOfType<DebugModeButton>(true)->DebugModeText->Object();
+  for (int tap = 1; tap <= 100; ++tap) Tap({50.0f, 1870.0f});
+  EXPECT_FALSE(Globals::Instance()->UnlockAll);
+  Tap({50.0f, 1870.0f});
+  EXPECT_TRUE(Globals::Instance()->UnlockAll);
+  EXPECT_TRUE(flash->ActiveSelf());
+  Picture("dev-unlock-text");
+  world.Frames(70);
+  EXPECT_FALSE(flash->ActiveSelf());
   // In a developer build the live console runs its own commands on itself.
   EXPECT_FALSE(DevConsole::DebugMode());
   console->InputFieldContent() = "debug";
