@@ -4,8 +4,10 @@
 #include "engine/Engine.h"
 #include "engine/data/ComponentRegistry.h"
 #include "gameplay/achievements/AchievementTrackersRegistration.h"
+#include "gameplay/bonus/BonusRegistration.h"
 #include "gameplay/bosses/BossesRegistration.h"
 #include "gameplay/bosses/StagedBossesRegistration.h"
+#include "gameplay/devtools/DevtoolsGameRegistration.h"
 #include "gameplay/enemies/EnemiesRegistration.h"
 #include "gameplay/gym/PowersRegistration.h"
 #include "gameplay/player/PlayerRegistration.h"
@@ -17,9 +19,9 @@
 #include "services/ads/AdsRegistration.h"
 #include "services/analytics/AnalyticsRegistration.h"
 #include "services/consent/ConsentRegistration.h"
-#include "services/notifications/NotificationsRegistration.h"
-
+#include "services/devtools/DevtoolsRegistration.h"
 #include "services/houseads/HouseAdsRegistration.h"
+#include "services/notifications/NotificationsRegistration.h"
 #include "ui/UiRegistration.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -31,6 +33,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterStagedBossesComponents(registry);
   RegisterPropsComponents(registry);
   RegisterRoomComponents(registry);
+  RegisterBonusComponents(registry);
   RegisterSkinsComponents(registry);
   RegisterGymComponents(registry);
   RegisterPowersComponents(registry);
@@ -40,7 +43,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterAdsComponents(registry);
   RegisterAnalyticsComponents(registry);
   RegisterNotificationsComponents(registry);
-
   RegisterHouseAdsComponents(registry);
+  RegisterDevtoolsComponents(registry);
+  RegisterDevtoolsGameComponents(registry);
   RegisterScreenComponents(registry);
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/InvokeScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace engine {
@@ -74,7 +75,10 @@ Window::Hooks WindowHooks() {
     scene->BroadcastFocus(focused);
     scene->BroadcastAppPause(!focused);
   };
-  hooks.event = [](const SDL_Event& e) { Input::HandleSdlEvent(e, Graphics::Viewport()); };
+  hooks.event = [](const SDL_Event& e) {
+    Input::HandleSdlEvent(e, Graphics::Viewport());
+    Overlay::HandleSdlEvent(e);
+  };
   return hooks;
 }
 

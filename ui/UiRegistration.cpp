@@ -1,7 +1,13 @@
 #include "ui/UiRegistration.h"
 
+#include "engine/data/ComponentRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/achievements/AchievementsUiRegistration.h"
 #include "ui/chests/ChestsRegistration.h"
+#include "ui/devtools/DevtoolsUiRegistration.h"
 #include "ui/discount/DiscountRegistration.h"
 #include "ui/extramoney/ExtraMoneyRegistration.h"
 #include "ui/gym/GymUiRegistration.h"
@@ -13,7 +19,14 @@
 #include "ui/modes/ModesRegistration.h"
 #include "ui/options/OptionsRegistration.h"
 #include "ui/outfits/OutfitsRegistration.h"
+#include "ui/panels/CanvasPanelAnimation.h"
 #include "ui/panels/EndPanelsRegistration.h"
+#include "ui/panels/HostagesModeUnlockedPanelController.h"
+#include "ui/panels/ModeUnlockedFactory.h"
+#include "ui/panels/ModeUnlockedPanelController.h"
+#include "ui/panels/PopUpPanelAnimator.h"
+#include "ui/panels/SmallPanelBehavior.h"
+#include "ui/panels/UI_FoldoutPanel.h"
 #include "ui/promo/PromoUiRegistration.h"
 #include "ui/screen/ScreenRegistration.h"
 #include "ui/shop/ShopRegistration.h"
@@ -21,19 +34,6 @@
 #include "ui/sparehud/SpareHudRegistration.h"
 #include "ui/tutorial/TutorialRegistration.h"
 #include "ui/widgets/WidgetsRegistration.h"
-
-#include "engine/data/ComponentRegistry.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/panels/CanvasPanelAnimation.h"
-#include "ui/panels/HostagesModeUnlockedPanelController.h"
-#include "ui/panels/ModeUnlockedFactory.h"
-#include "ui/panels/ModeUnlockedPanelController.h"
-#include "ui/panels/PopUpPanelAnimator.h"
-#include "ui/panels/SmallPanelBehavior.h"
-#include "ui/panels/UI_FoldoutPanel.h"
 
 namespace {
 
@@ -141,4 +141,5 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   RegisterSkinOfferComponents(registry);
   RegisterSpareHudComponents(registry);
   RegisterPromoUiComponents(registry);
+  RegisterDevtoolsUiComponents(registry);
 }

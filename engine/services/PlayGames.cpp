@@ -79,4 +79,10 @@ void PlayGames::ShowAchievementsUI() {
   Log::Info("play-games: achievements screen (not available on this device)");
 }
 
+void PlayGames::ShowSavedGamesUI(std::string_view title, int maxShown, bool allowCreate, bool allowDelete) {
+  Log::Info("play-games: saved games screen \"" + std::string(title) + "\", up to " +
+            std::to_string(maxShown) + (allowCreate ? ", create" : "") + (allowDelete ? ", delete" : "") +
+            " (not available on this device)");
+}
+
 }  // namespace engine

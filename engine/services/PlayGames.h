@@ -26,6 +26,8 @@ class PlayGames {
   // An absent slot reads as an empty one, as a freshly opened slot would.
   static SavedGameStatus Read(std::string_view slot, SavedGame& out);
   static void ShowAchievementsUI();
+  // The saved-game chooser; the stand-in has no screens, so nothing is ever chosen.
+  static void ShowSavedGamesUI(std::string_view title, int maxShown, bool allowCreate, bool allowDelete);
 };
 
 }  // namespace engine

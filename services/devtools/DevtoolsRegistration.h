@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+void RegisterDevtoolsComponents(engine::ComponentRegistry& registry);

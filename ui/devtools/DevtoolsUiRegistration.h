@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+void RegisterDevtoolsUiComponents(engine::ComponentRegistry& registry);
