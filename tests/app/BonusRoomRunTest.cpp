@@ -24,13 +24,7 @@ class BonusRoomRun : public GameRoomRun {
     Play("Standard:1:1");
     engine::SceneManager::LoadScene("BonusRoom");
     ASSERT_TRUE(FramesUntil([this] { return Room() != nullptr; }));
-    EXPECT_EQ(log.Errors(), 0) << ErrorLines();
-  }
-  std::string ErrorLines() const {
-    std::string text;
-    for (const auto& [level, line] : log.lines)
-      if (level == engine::LogLevel::Error) text += line + "\n";
-    return text;
+    for (const std::string& line : FaultLines()) ADD_FAILURE() << line;
   }
   BonusGameController* Room() const { return world.scene.FindObjectOfType<BonusGameController>(); }
   CoinsCounter* Counter() const { return world.scene.FindObjectOfType<CoinsCounter>(); }
