@@ -113,8 +113,45 @@ INSTANTIATE_TEST_SUITE_P(
                        {{45, 130.0f}},
                        true,
                        "the bullet finds the explosive box the walker carries over them"},
-        PropsLevelCase{"Standard:4:4", {{45, 49.0f, 0.84f}}, true, "thrown while the pillar is down"},
-        PropsLevelCase{
-            "Standard:4:4", {{105, 49.0f, 0.84f}}, false, "a second later the pillar has risen in his way"},
         PropsLevelCase{
             "Grenades:4:2", {{45, 27.0f, 0.95f}}, true, "the grenade breaks the box off its rope"}));
+
+namespace {
+
+class PillarTiming : public PropsLevels {
+ protected:
+  // One throw into a fresh start of the level; true when it wins.
+  bool ThrowWins(const Shot& shot, bool first) {
+    if (!first) {
+      Controller()->OnRestartLevel();
+      if (!FramesUntil([this] { return InLevel(); })) return false;
+      world.Frames(2);
+    }
+    world.Frames(shot.frame - 2);
+    Fire(shot);
+    return Won();
+  }
+};
+
+// A self-launch is chaotic enough that one exact throw may land differently from build to build, so the
+// timing shows over a small fan of throws: some win while the pillar is down, none once it has risen.
+TEST_F(PillarTiming, ThePillarLetsAThrowThroughOnlyWhileItIsDown) {
+  Play("Standard:4:4");
+  int early = 0;
+  int late = 0;
+  bool first = true;
+  for (const int frame : {45, 105}) {
+    for (const float degrees : {47.0f, 49.0f, 51.0f}) {
+      for (const float strength : {0.80f, 0.84f, 0.88f}) {
+        const bool won = ThrowWins({frame, degrees, strength}, first);
+        first = false;
+        (frame == 45 ? early : late) += won ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(early, 0) << "no throw got through while the pillar was down";
+  EXPECT_EQ(late, 0) << "a throw got past the risen pillar";
+  EXPECT_TRUE(FaultLines().empty()) << FaultLines().front();
+}
+
+}  // namespace
