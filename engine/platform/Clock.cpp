@@ -165,20 +165,29 @@ std::optional<Clock::TimePoint> Clock::ParseIso(std::string_view text) {
   if (!ReadOffset(in, offset)) return std::nullopt;
 
   if (!offset.present) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
-    const std::time_t local = std::mktime(&tm);
-    return TimePoint(duration_cast<system_clock::duration>(seconds(local) + fraction));
+    const std::optional<TimePoint> local = FromLocalFields(year, month, day, hour, minute, second);
+    if (!local) return std::nullopt;
+    return *local + duration_cast<system_clock::duration>(fraction);
   }
   const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
   const std::int64_t utc = days * 86400 + hour * 3600 + minute * 60 + second - offset.minutes * 60;
   return TimePoint(duration_cast<system_clock::duration>(seconds(utc) + fraction));
+}
+
+std::optional<Clock::TimePoint> Clock::FromLocalFields(int year, int month, int day, int hour, int minute,
+                                                       int second) {
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = month - 1;
+  tm.tm_mday = day;
+  tm.tm_hour = hour;
+  tm.tm_min = minute;
+  tm.tm_sec = second;
+  tm.tm_isdst = -1;
+  const std::time_t local = std::mktime(&tm);
+  // mktime rolls a 31st of a short month into the next one
+  if (tm.tm_mday != day) return std::nullopt;
+  return system_clock::from_time_t(local);
 }
 
 std::int64_t Clock::Ticks() {

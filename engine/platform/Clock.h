@@ -25,6 +25,9 @@ class Clock {
   // "YYYY-MM-DDTHH:MM:SS" ('T' or a space), optional fraction, then "Z", "+hh:mm", "+hhmm", "+hh" or
   // nothing (local time). Nothing when the text is not such a time.
   static std::optional<TimePoint> ParseIso(std::string_view text);
+  // The device's local wall time at these fields; nothing when the day does not exist in that month.
+  static std::optional<TimePoint> FromLocalFields(int year, int month, int day, int hour, int minute,
+                                                  int second);
 
   // Milliseconds of a steady clock; only differences mean anything.
   static std::int64_t Ticks();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
+
+#include "engine/platform/HttpRequest.h"
 
 namespace engine {
 
@@ -13,12 +14,11 @@ namespace engine {
 // An empty or refused address ends at once as an error.
 class HttpGetRequest {
  public:
-  static constexpr long MAX_REDIRECTS = 3;
+  static constexpr long MAX_REDIRECTS = HttpRequest::MAX_REDIRECTS;
   static constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
 
   // `onDone` runs on the main thread once the result is in.
   HttpGetRequest(std::string url, long timeoutMs, std::function<void()> onDone = {});
-  ~HttpGetRequest();  // waits for the worker (at most the time-out)
   HttpGetRequest(const HttpGetRequest&) = delete;
   HttpGetRequest& operator=(const HttpGetRequest&) = delete;
 
@@ -31,11 +31,8 @@ class HttpGetRequest {
 
   static bool IsAllowedUrl(const std::string& url);
 
-  struct Result;
-
  private:
-  std::shared_ptr<Result> result_;
-  std::thread worker_;
+  HttpRequest request_;
 };
 
 }  // namespace engine

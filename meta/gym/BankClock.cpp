@@ -39,17 +39,11 @@ std::optional<engine::Clock::TimePoint> ReadMonthFirstLocal(std::string_view sta
   if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1970 || hour > 23 || minute > 59 ||
       second > 60)
     return std::nullopt;
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  const std::time_t local = std::mktime(&tm);
-  if (local == static_cast<std::time_t>(-1) || tm.tm_mday != day) return std::nullopt;
-  return std::chrono::system_clock::from_time_t(local);
+  const std::optional<engine::Clock::TimePoint> local =
+      engine::Clock::FromLocalFields(year, month, day, hour, minute, second);
+  if (!local || *local == std::chrono::system_clock::from_time_t(static_cast<std::time_t>(-1)))
+    return std::nullopt;
+  return local;
 }
 
 }  // namespace

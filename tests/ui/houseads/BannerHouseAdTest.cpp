@@ -20,6 +20,7 @@
 #include "engine/ui/UiSprite.h"
 #include "services/houseads/HouseAdsRegistration.h"
 #include "services/houseads/HouseAdsTestSupport.h"
+#include "tests/ui/houseads/HouseAdsScreenFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/houseads/BannerHouseAd.h"
 #include "ui/houseads/HouseAdsBannerPlacement.h"
@@ -50,31 +51,14 @@ std::string Strip(int width, int height) {
   fill(width / 8, height / 4, height / 2, height / 2, 0xFFE3C4);
   fill(width - width / 3, height / 3, width / 4, height / 3, 0xFF8000);
   fill(width - width / 3 + 12, height / 3 + 12, width / 4 - 24, height / 3 - 24, 0xFFB347);
-  std::vector<char> buffer(static_cast<std::size_t>(width * height * 4 + 4096));
-  SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-  IMG_SavePNG_RW(s, out, 0);
-  const auto size = static_cast<std::size_t>(SDL_RWtell(out));
-  SDL_RWclose(out);
-  SDL_FreeSurface(s);
-  return std::string(buffer.data(), size);
+  return houseadstest::EncodePng(s);
 }
 
 // The main menu's banner slot against the local ad server.
 class BannerHouseAdTest : public houseadstest::HouseAdsFixture {
  public:
-  BannerHouseAdTest() : previousRoot(engine::Resources::DataRoot()) {
-    engine::Resources::SetDataRoot(fs::path(TS_SOURCE_DIR) / "data");
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterEngineComponents(registry);
-    RegisterHouseAdsComponents(registry);
-    RegisterScreenComponents(registry);
-    engine::InstallDataLayer();
-  }
-  ~BannerHouseAdTest() override {
-    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
-      world.scene.DestroyNow(root);
-    engine::Resources::SetDataRoot(previousRoot);
-  }
+  BannerHouseAdTest() : previousRoot(houseadstest::UseShippedScreens()) {}
+  ~BannerHouseAdTest() override { houseadstest::ClearScreens(world.scene, previousRoot); }
 
   // The first slot finds nothing cached and asks for its advertisement; the one after shows it.
   engine::GameObject* SlotWith(const std::string& answer, const std::string& picture) {
@@ -89,14 +73,7 @@ class BannerHouseAdTest : public houseadstest::HouseAdsFixture {
     world.Frames(3);
     return slot;
   }
-  std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    for (const std::string& body : server.AnalyticsBodies()) {
-      const auto at = body.find("\"event\":\"");
-      if (at != std::string::npos) events.push_back(body.substr(at + 9, body.find('"', at + 9) - at - 9));
-    }
-    return events;
-  }
+  std::vector<std::string> Events() { return houseadstest::EventNames(server.AnalyticsBodies()); }
   bool EventsAre(std::vector<std::string> expected) {
     const bool arrived = Pump([&] { return Events().size() >= expected.size(); }, std::chrono::seconds(3));
     Pump([] { return false; }, std::chrono::milliseconds(50));

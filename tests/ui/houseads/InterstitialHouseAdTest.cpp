@@ -20,6 +20,7 @@
 #include "engine/ui/UiSprite.h"
 #include "services/houseads/HouseAdsRegistration.h"
 #include "services/houseads/HouseAdsTestSupport.h"
+#include "tests/ui/houseads/HouseAdsScreenFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/houseads/HouseAdsPlacement.h"
 #include "ui/houseads/InterstitialHouseAd.h"
@@ -66,30 +67,13 @@ std::string Poster(int width, int height) {
   fill(hx + 80, ground - 200, 120, 24, 0x2F, 0x6F, 0xD6);
   fill(hx + 50, ground - 270, 10, 10, 0x1B, 0x1B, 0x1F);
   fill(hx + 20, ground - 270, 10, 10, 0x1B, 0x1B, 0x1F);
-  std::vector<char> buffer(static_cast<std::size_t>(width * height * 4 + 4096));
-  SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-  IMG_SavePNG_RW(s, out, 0);
-  const auto size = static_cast<std::size_t>(SDL_RWtell(out));
-  SDL_RWclose(out);
-  SDL_FreeSurface(s);
-  return std::string(buffer.data(), size);
+  return houseadstest::EncodePng(s);
 }
 
 class InterstitialHouseAdTest : public houseadstest::HouseAdsFixture {
  public:
-  InterstitialHouseAdTest() : previousRoot(engine::Resources::DataRoot()) {
-    engine::Resources::SetDataRoot(fs::path(TS_SOURCE_DIR) / "data");
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterEngineComponents(registry);
-    RegisterHouseAdsComponents(registry);
-    RegisterScreenComponents(registry);
-    engine::InstallDataLayer();
-  }
-  ~InterstitialHouseAdTest() override {
-    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
-      world.scene.DestroyNow(root);
-    engine::Resources::SetDataRoot(previousRoot);
-  }
+  InterstitialHouseAdTest() : previousRoot(houseadstest::UseShippedScreens()) {}
+  ~InterstitialHouseAdTest() override { houseadstest::ClearScreens(world.scene, previousRoot); }
 
   // A first ask starts the download; once it is in, the next ask shows it.
   bool ShowAd(const std::string& answer, const std::string& picture) {
@@ -119,14 +103,7 @@ class InterstitialHouseAdTest : public houseadstest::HouseAdsFixture {
   void Tap(const char* name) { TapCanvas(CentreOf(name)); }
   // Game seconds in frames of 1/60 s.
   void GameSeconds(float seconds) { world.Frames(static_cast<int>(seconds * 60.0f) + 1); }
-  std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    for (const std::string& body : server.AnalyticsBodies()) {
-      const auto at = body.find("\"event\":\"");
-      if (at != std::string::npos) events.push_back(body.substr(at + 9, body.find('"', at + 9) - at - 9));
-    }
-    return events;
-  }
+  std::vector<std::string> Events() { return houseadstest::EventNames(server.AnalyticsBodies()); }
   // The records travel side by side, so they may arrive in any order.
   bool EventsAre(std::vector<std::string> expected) {
     const bool arrived = Pump([&] { return Events().size() >= expected.size(); }, std::chrono::seconds(3));

@@ -19,6 +19,7 @@
 #include "services/houseads/HouseAdsTestSupport.h"
 #include "services/houseads/VideoPlayer.h"
 #include "services/houseads/VideoTestSupport.h"
+#include "tests/ui/houseads/HouseAdsScreenFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/houseads/HouseAdsPlacement.h"
 #include "ui/houseads/InterstitialVideoAd.h"
@@ -39,23 +40,13 @@ std::string Answer(const std::string& url, int adType, const std::string& clickU
 // The video advertisements through the placement call, with a clip made by the ffmpeg tool.
 class VideoHouseAdTest : public houseadstest::HouseAdsFixture {
  public:
-  VideoHouseAdTest() : previousRoot(engine::Resources::DataRoot()) {
-    engine::Resources::SetDataRoot(fs::path(TS_SOURCE_DIR) / "data");
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterEngineComponents(registry);
-    RegisterHouseAdsComponents(registry);
-    RegisterScreenComponents(registry);
-    engine::InstallDataLayer();
+  VideoHouseAdTest() : previousRoot(houseadstest::UseShippedScreens()) {
     const fs::path clip = folder.path / "made" / "clip.mp4";
     fs::create_directories(clip.parent_path());
     made = houseadstest::MakeVideo(clip, "testsrc=size=320x180:rate=10:duration=3");
     if (made) video = houseadstest::ReadBytes(clip);
   }
-  ~VideoHouseAdTest() override {
-    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
-      world.scene.DestroyNow(root);
-    engine::Resources::SetDataRoot(previousRoot);
-  }
+  ~VideoHouseAdTest() override { houseadstest::ClearScreens(world.scene, previousRoot); }
 
   // A first ask starts the download; once it is in, the next ask shows it.
   bool ShowAd(const std::string& answer, const std::string& file) {
@@ -73,11 +64,7 @@ class VideoHouseAdTest : public houseadstest::HouseAdsFixture {
   }
   std::string Seconds() const { return Part("SecondsLeftText")->GetComponent<engine::Text>()->GetText(); }
   std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    for (const std::string& body : server.AnalyticsBodies()) {
-      const auto at = body.find("\"event\":\"");
-      if (at != std::string::npos) events.push_back(body.substr(at + 9, body.find('"', at + 9) - at - 9));
-    }
+    std::vector<std::string> events = houseadstest::EventNames(server.AnalyticsBodies());
     std::sort(events.begin(), events.end());
     return events;
   }

@@ -18,6 +18,7 @@
 #include "services/houseads/WebViewObject.h"
 #include "services/houseads/ZipTestSupport.h"
 #include "services/promo/PromoServer.h"
+#include "tests/ui/houseads/HouseAdsScreenFixture.h"
 #include "ui/UiRegistration.h"
 #include "ui/houseads/GetVideoFromUrlAndPlay.h"
 #include "ui/houseads/RenderTextureGUI.h"
@@ -31,19 +32,8 @@ namespace fs = std::filesystem;
 
 class WebViewPrototypesTest : public servicestest::ServicesFixture {
  public:
-  WebViewPrototypesTest() : previousRoot(engine::Resources::DataRoot()) {
-    engine::Resources::SetDataRoot(fs::path(TS_SOURCE_DIR) / "data");
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterEngineComponents(registry);
-    RegisterHouseAdsComponents(registry);
-    RegisterScreenComponents(registry);
-    engine::InstallDataLayer();
-  }
-  ~WebViewPrototypesTest() override {
-    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
-      world.scene.DestroyNow(root);
-    engine::Resources::SetDataRoot(previousRoot);
-  }
+  WebViewPrototypesTest() : previousRoot(houseadstest::UseShippedScreens()) {}
+  ~WebViewPrototypesTest() override { houseadstest::ClearScreens(world.scene, previousRoot); }
 
   template <class T>
   T* Carrying(const std::string& url) {
