@@ -15,12 +15,7 @@ RESOURCES = ROOT / "data" / "Resources"
 PREFABS = RESOURCES / "Prefabs" / "Gym"
 LOOKS = ROOT / "data" / "Looks" / "UI" / "Gym"
 
-OUTLINE = "#1B1B1F"
-CARD = "#F7F7F9"
-GREEN = "#2DA05A"
-BLUE = "#4169C8"
-RED = "#D64545"
-DISABLED = "#B8BCC6"
+OUTLINE, CARD, GREEN, BLUE, RED, DISABLED = kit.OUTLINE, kit.CARD, kit.GREEN, kit.BLUE, kit.RED, kit.DISABLED
 GOLD = "#FFC300"
 GOLD_RIM = "#FFE066"
 NIGHT = "#14213D"

@@ -13,16 +13,10 @@ _source.loader.exec_module(kit)
 PREFABS = ROOT / "data" / "Resources" / "Prefabs" / "UI"
 LOOKS = ROOT / "data" / "Looks" / "UI"
 
-OUTLINE = "#1B1B1F"
-CARD = "#F7F7F9"
-GREEN = "#2DA05A"
-BLUE = "#4169C8"
-RED = "#D64545"
+OUTLINE, CARD, GREEN, BLUE, RED = kit.OUTLINE, kit.CARD, kit.GREEN, kit.BLUE, kit.RED
+COIN, COIN_RIM, BACKDROP = kit.COIN, kit.COIN_RIM, kit.BACKDROP
 ORANGE = "#E07A1F"
-COIN = "#FFC300"
-COIN_RIM = "#FFE066"
 GREY_TEXT = "#5A5F6B"
-BACKDROP = "#0000008C"
 
 # The look and rect helpers are the menu panels' own: one copy serves every panel generator.
 LOOK_FILES = kit.LOOK_FILES
