@@ -3,20 +3,19 @@
 the gym tuning and the flat looks they draw with. The tuning lists are cut from the rooms' steps, so every level a step can
 reach has its entry; the rooms' unlock counts are kept within the levels the mode catalogues hold.
 Run from anywhere: tools/make-gym.py."""
+import importlib.util
 import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+_source = importlib.util.spec_from_file_location("menu_panels", ROOT / "tools" / "make-menu-panels.py")
+kit = importlib.util.module_from_spec(_source)
+_source.loader.exec_module(kit)
 RESOURCES = ROOT / "data" / "Resources"
 PREFABS = RESOURCES / "Prefabs" / "Gym"
 LOOKS = ROOT / "data" / "Looks" / "UI" / "Gym"
 
-OUTLINE = "#1B1B1F"
-CARD = "#F7F7F9"
-GREEN = "#2DA05A"
-BLUE = "#4169C8"
-RED = "#D64545"
-DISABLED = "#B8BCC6"
+OUTLINE, CARD, GREEN, BLUE, RED, DISABLED = kit.OUTLINE, kit.CARD, kit.GREEN, kit.BLUE, kit.RED, kit.DISABLED
 GOLD = "#FFC300"
 GOLD_RIM = "#FFE066"
 NIGHT = "#14213D"
@@ -42,17 +41,8 @@ def look(name, shape, fill, size, corner=None, outline=OUTLINE, width=0.04):
     return "UI/Gym/" + name
 
 
-def rect(pos=(0, 0), size=(100, 100), anchor=None, stretch=False):
-    j = {"type": "RectTransform"}
-    if stretch:
-        j.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
-        return j
-    if anchor:
-        j["anchorMin"] = list(anchor)
-        j["anchorMax"] = list(anchor)
-    j["anchoredPosition"] = list(pos)
-    j["sizeDelta"] = list(size)
-    return j
+# The panel generators share one rect helper.
+rect = kit.rect
 
 
 def image(color=WHITE, sprite=None, raycast=False, **extra):

@@ -2,53 +2,25 @@
 """Writes the offer panels (ads discount, skin offer, extra money), the spare level widgets (round timer,
 hearts, kill counter, world label) and the flat looks they draw with. Run from anywhere:
 tools/make-offer-panels.py."""
+import importlib.util
 import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+_source = importlib.util.spec_from_file_location("menu_panels", ROOT / "tools" / "make-menu-panels.py")
+kit = importlib.util.module_from_spec(_source)
+_source.loader.exec_module(kit)
 PREFABS = ROOT / "data" / "Resources" / "Prefabs" / "UI"
 LOOKS = ROOT / "data" / "Looks" / "UI"
 
-OUTLINE = "#1B1B1F"
-CARD = "#F7F7F9"
-GREEN = "#2DA05A"
-BLUE = "#4169C8"
-RED = "#D64545"
+OUTLINE, CARD, GREEN, BLUE, RED = kit.OUTLINE, kit.CARD, kit.GREEN, kit.BLUE, kit.RED
+COIN, COIN_RIM, BACKDROP = kit.COIN, kit.COIN_RIM, kit.BACKDROP
 ORANGE = "#E07A1F"
-COIN = "#FFC300"
-COIN_RIM = "#FFE066"
 GREY_TEXT = "#5A5F6B"
-BACKDROP = "#0000008C"
 
-LOOK_FILES = {}
-
-
-def look(name, shape, fill, size, corner=None, outline=OUTLINE, width=0.04, points=None):
-    j = {"shape": shape, "fill": fill, "size": [round(size[0] / 100, 3), round(size[1] / 100, 3)]}
-    if corner is not None:
-        j["cornerRadius"] = corner / 100
-    if outline:
-        j["outline"] = outline
-        j["outlineWidth"] = width
-    if points:
-        j["points"] = points
-    LOOK_FILES[name] = j
-    return "UI/" + name
-
-
-def rect(pos=(0, 0), size=(100, 100), anchor=None, pivot=None, stretch=False):
-    j = {"type": "RectTransform"}
-    if stretch:
-        j.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
-        return j
-    if anchor:
-        j["anchorMin"] = list(anchor)
-        j["anchorMax"] = list(anchor)
-    if pivot:
-        j["pivot"] = list(pivot)
-    j["anchoredPosition"] = list(pos)
-    j["sizeDelta"] = list(size)
-    return j
+# The look and rect helpers are the menu panels' own: one copy serves every panel generator.
+LOOK_FILES = kit.LOOK_FILES
+look, rect = kit.look, kit.rect
 
 
 def image(color="#FFFFFF", sprite=None, raycast=False, **extra):

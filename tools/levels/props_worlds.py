@@ -212,20 +212,19 @@ def ewall(mode, label, args):
     return with_overrides(entry, overrides)
 
 
-def sprinkler(mode, label, args):
-    x, y, deg, *speed = args
-    entry = placed(PROPS + "Sprinkler", label, x, y, deg)
-    if speed:
-        entry["components"] = [{"type": "Sprinkler", "waterSpeed": speed[0]}]
-    return entry
+def turned_prop(prefab, component, key):
+    # A prop placed at (x, y, degrees) with one optional tuning number on its behaviour.
+    def build(mode, label, args):
+        x, y, deg, *tuning = args
+        entry = placed(PROPS + prefab, label, x, y, deg)
+        if tuning:
+            entry["components"] = [{"type": component, key: tuning[0]}]
+        return entry
+    return build
 
 
-def magnet(mode, label, args):
-    x, y, deg, *force = args
-    entry = placed(PROPS + "Magnet", label, x, y, deg)
-    if force:
-        entry["components"] = [{"type": "MagnetBehaviour", "force": force[0]}]
-    return entry
+sprinkler = turned_prop("Sprinkler", "Sprinkler", "waterSpeed")
+magnet = turned_prop("Magnet", "MagnetBehaviour", "force")
 
 
 def field(mode, label, args):
