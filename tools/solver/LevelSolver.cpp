@@ -1020,6 +1020,20 @@ std::optional<Candidate> FirstReplayedWin(const std::vector<Candidate>& wins, co
   return std::nullopt;
 }
 
+// Wins found by earlier searches are kept beside the level modules. A fresh run that replays one to a win
+// proves its level without a new search; one that no longer wins (the level changed) is searched again.
+fs::path KeptProof(const LevelEntry& level) {
+  return fs::path(TS_DATA_DIR).parent_path() / "tools" / "levels" / "proofs" / (level.FileStem() + ".txt");
+}
+
+bool KeptProofWins(const LevelEntry& level, const fs::path& script, const fs::path& seedData,
+                   const fs::path& work) {
+  const fs::path kept = KeptProof(level);
+  if (!fs::exists(kept)) return false;
+  fs::copy_file(kept, script, fs::copy_options::overwrite_existing);
+  return ReplayWins(script, level, seedData, work);
+}
+
 int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   const fs::path work = out / "work" / level.FileStem();
   const fs::path seedData = work / "seed-data";
@@ -1054,9 +1068,11 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   // its search goes first, on a fresh game, and its random shots after it.
   const bool bossFight = game.BossLevel();
   double share = bossFight ? 0.0 : solver.RandomShare();
-  std::vector<Candidate> wins = solver.Wins();
-  std::optional<Candidate> proven = FirstReplayedWin(wins, script, level, seedData, work, game);
-  if (!proven) {
+  const bool kept = KeptProofWins(level, script, seedData, work);
+  std::vector<Candidate> wins = kept ? std::vector<Candidate>() : solver.Wins();
+  std::optional<Candidate> proven =
+      kept ? std::nullopt : FirstReplayedWin(wins, script, level, seedData, work, game);
+  if (!kept && !proven) {
     solver.ForgetWins();
     solver.RequireProof([&](const Candidate& win) {
       WriteScript(script, level, win.result, game.BootFrames());
@@ -1072,14 +1088,17 @@ int RunLevel(const LevelEntry& level, const fs::path& out, bool checkOnly) {
   report["frames"] = game.FramesRun();
   report["attempts_per_second"] = solver.Attempts() / std::max(seconds, 1e-6);
   report["random_share"] = share;
-  report["winnable"] = proven.has_value();
-  if (proven) {
+  report["winnable"] = kept || proven.has_value();
+  if (kept) {
+    report["shot"] = "kept win " + KeptProof(level).filename().string();
+    report["script"] = script.string();
+  } else if (proven) {
     report["shot"] = Describe(proven->shots, aim);
     report["script"] = script.string();
   } else {
     fs::remove(script);
   }
-  report["replays_found_wins"] = !wins.empty();
+  report["replays_found_wins"] = kept || !wins.empty();
   std::printf("%s\n", report.dump().c_str());
   return 0;
 }
