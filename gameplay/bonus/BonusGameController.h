@@ -37,6 +37,7 @@ class BonusGameController : public engine::Component {
   void OnNextLevel();
 
  private:
-  static engine::Routine Intro(engine::ObjectRef panel);
-  static engine::Routine ShowWinPanel(engine::Ref<BonusGameController> self);
+  // Members, not class functions: clang 14 with UBSan cannot assemble a static member coroutine.
+  engine::Routine Intro(engine::ObjectRef panel);
+  engine::Routine ShowWinPanel(engine::Ref<BonusGameController> self);
 };

@@ -16,5 +16,6 @@ class DebugModeButton : public engine::Component {
   void OnButtonPressed();
 
  private:
-  static engine::Routine FlashText(engine::ObjectRef text);
+  // A member, not a class function: clang 14 with UBSan cannot assemble a static member coroutine.
+  engine::Routine FlashText(engine::ObjectRef text);
 };
