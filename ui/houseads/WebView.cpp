@@ -17,7 +17,7 @@ namespace QuorvelAdsManager {
 namespace fs = std::filesystem;
 
 void WebView::OnFirstFrame() {
-  exportPath = (engine::DataFolder::Path() / "game").string() + "/";
+  exportPath = (engine::DataFolder::Path() / FolderName()).string() + "/";
   std::error_code error;
   fs::create_directories(exportPath, error);
   StartRoutine(Downloading());
@@ -31,14 +31,18 @@ engine::Routine WebView::Downloading() {
   auto request = std::make_unique<engine::HttpRequest>(std::move(options));
   while (!request->IsDone()) co_await engine::WaitSeconds(1.0f);
   if (request->IsError()) {
-    engine::Log::Warning("house ads: the web game could not be downloaded: " + request->ErrorText());
+    engine::Log::Warning("house ads: the " + DownloadName() +
+                         " could not be downloaded: " + request->ErrorText());
     co_return;
   }
-  const std::string archive = exportPath + "game.zip";
-  if (!engine::DataFolder::WriteFileAtomic(archive, request->Body())) co_return;
-  if (!ZipExtractor::Unzip(archive, exportPath)) co_return;
+  if (!StoreDownload(request->Body())) co_return;
   Url = exportPath + "index.html";
   StartRoutine(OpenURL());
+}
+
+bool WebView::StoreDownload(const std::string& body) {
+  const std::string archive = exportPath + "game.zip";
+  return engine::DataFolder::WriteFileAtomic(archive, body) && ZipExtractor::Unzip(archive, exportPath);
 }
 
 std::string WebView::PageAddress(const std::string& url) {

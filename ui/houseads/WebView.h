@@ -25,8 +25,14 @@ class WebView : public engine::Component {
   static std::string PageAddress(const std::string& url);
 
  protected:
+  // The folder under the data folder the page is made in, and what the log calls the download.
+  virtual std::string FolderName() const { return "game"; }
+  virtual std::string DownloadName() const { return "web game"; }
+  // Makes index.html in exportPath out of the downloaded bytes; false stops before the page is shown.
+  virtual bool StoreDownload(const std::string& body);
+
   // A failed download is logged and goes no further: nothing is written, unpacked or shown.
-  virtual engine::Routine Downloading();
+  engine::Routine Downloading();
   engine::Routine OpenURL();
 };
 

@@ -1,16 +1,12 @@
 #include "ui/houseads/WebViewVideo.h"
 
-#include <filesystem>
-#include <memory>
+#include <string>
 
 #include "engine/data/Resources.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/HttpRequest.h"
 #include "engine/platform/Log.h"
 
 namespace QuorvelAdsManager {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -21,28 +17,10 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-void WebViewVideo::OnFirstFrame() {
-  exportPath = (engine::DataFolder::Path() / "video").string() + "/";
-  std::error_code error;
-  fs::create_directories(exportPath, error);
-  StartRoutine(Downloading());
-}
-
-engine::Routine WebViewVideo::Downloading() {
-  engine::HttpRequest::Options options;
-  options.url = Url;
-  options.timeoutMs = TIMEOUT_MS;
-  options.maxBodyBytes = MAX_DOWNLOAD_BYTES;
-  auto request = std::make_unique<engine::HttpRequest>(std::move(options));
-  while (!request->IsDone()) co_await engine::WaitSeconds(1.0f);
-  if (request->IsError()) {
-    engine::Log::Warning("house ads: the web video could not be downloaded: " + request->ErrorText());
-    co_return;
-  }
-  if (!engine::DataFolder::WriteFileAtomic(exportPath + "video.mp4", request->Body())) co_return;
+bool WebViewVideo::StoreDownload(const std::string& body) {
+  if (!engine::DataFolder::WriteFileAtomic(exportPath + "video.mp4", body)) return false;
   CreateHtmlVideo();
-  Url = exportPath + "index.html";
-  StartRoutine(OpenURL());
+  return true;
 }
 
 void WebViewVideo::CreateHtmlVideo() {

@@ -9,11 +9,12 @@ class WebViewVideo : public WebView {
  public:
   std::string html5Template = "html5_video.txt";
 
-  void OnFirstFrame() override;
   void CreateHtmlVideo();
 
  protected:
-  engine::Routine Downloading() override;
+  std::string FolderName() const override { return "video"; }
+  std::string DownloadName() const override { return "web video"; }
+  bool StoreDownload(const std::string& body) override;
 };
 
 }  // namespace QuorvelAdsManager
