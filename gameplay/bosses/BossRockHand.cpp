@@ -9,35 +9,23 @@
 
 namespace {
 constexpr float ZONE_FADE_TIME = 0.2f;
-constexpr float ICON_SETTLE_TIME = 0.1f;
 constexpr float PUNCH_TIME = 0.25f;
-constexpr float PULSE_TIME = 0.5f;
 constexpr float RECOIL_TIME = 0.05f;
 constexpr float SHAKE_TIME = 1.0f;
 constexpr float RETURN_TIME = 1.0f;
 const engine::Vec3 SHAKE_AMOUNT{5.0f, 5.0f, 5.0f};
 // The fist lines up just below the character's height.
 constexpr float BELOW_CHARACTER = 1.0f;
-
-void SetActive(engine::ObjectRef object, bool active) {
-  if (object) object->SetActive(active);
-}
 }  // namespace
 
-void BossRockHand::OnFirstFrame() {
-  SetActive(dangerZone, false);
-}
-
 void BossRockHand::OnActivate() {
-  if (BossRockCollDetector* detector = collDetectorHand.Get())
-    hitConnection = detector->OnPlayerHit.Connect(this, [this] { GetHit(); });
-  if (BossRockCollDetector* detector = collDetectorZone.Get())
-    leftConnection = detector->OnPlayerLeft.Connect(this, [this] { PlayerLeft(); });
+  hitConnection = HitBy(collDetectorHand);
+  BossRockPart::OnActivate();
 }
 
 void BossRockHand::OnDeactivate() {
   hitConnection.Disconnect();
-  leftConnection.Disconnect();
+  BossRockPart::OnDeactivate();
 }
 
 void BossRockHand::ShowDangerZone(bool show) {
@@ -52,10 +40,7 @@ void BossRockHand::ShowDangerZone(bool show) {
 
 void BossRockHand::StartPunch() {
   _finishedPunch = false;
-  if (dangerZoneIcon) {
-    BossTweens::StopAll(dangerZoneIcon);
-    BossTweens::FadeTo(*dangerZoneIcon, 1.0f, ICON_SETTLE_TIME);
-  }
+  SettleIcon();
   if (!hand || !hitPosition) return;
   BossTweens::MoveWorld(*hand, hitPosition->GetTransform().Position(), PUNCH_TIME, engine::EaseType::Linear,
                         [this] { OnHandHit(); });
@@ -66,30 +51,11 @@ void BossRockHand::OnHandHit() {
   _finishedPunch = true;
 }
 
-void BossRockHand::BecomeVulnerable() {
-  if (dangerZoneBack) BossTweens::Pulse(*dangerZoneBack, PULSE_TIME);
-}
-
-void BossRockHand::GetHit() {
-  if (_gotHitByPlayer) return;
-  _gotHitByPlayer = true;
-  // A fist still waiting or flying strikes the character first.
-  if (!_finishedPunch) {
-    BossPlayer::Kill(GetScene());
-    return;
-  }
-  CounterHit();
-}
-
 void BossRockHand::CounterHit() {
   if (BossRockHead* head = bossHead.Get()) head->ChangeFace(BossRockHead::FaceType::Hurt);
   SetActive(unharmedHand, false);
   SetActive(harmedHand, true);
-  for (engine::ObjectRef zonePart : {dangerZoneBack, dangerZoneIcon})
-    if (zonePart) {
-      BossTweens::StopAll(zonePart);
-      BossTweens::FadeTo(*zonePart, 0.0f, ZONE_FADE_TIME);
-    }
+  FadeOutZone(ZONE_FADE_TIME);
   if (!hand || !hurtPosition) return;
   BossTweens::MoveWorld(*hand, hurtPosition->GetTransform().Position(), RECOIL_TIME,
                         engine::EaseType::OutExpo, [this] { OnHandMovedToHurtPos(); });
@@ -109,8 +75,5 @@ void BossRockHand::OnHandShaked() {
 
 void BossRockHand::OnHandHide() {
   if (BossRockHead* head = bossHead.Get()) head->ChangeFace(BossRockHead::FaceType::Idle);
-  SetActive(dangerZoneBack, false);
-  SetActive(dangerZoneIcon, false);
-  if (dangerZone) GetScene().Destroy(dangerZone.Get());
-  _defeated = true;
+  RetireZone();
 }

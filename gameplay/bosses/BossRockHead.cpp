@@ -11,10 +11,8 @@
 namespace {
 constexpr float ZONE_FADE_TIME = 1.0f;
 constexpr float ICON_BLINK_TIME = 0.2f;
-constexpr float ICON_SETTLE_TIME = 0.1f;
 constexpr float HURT_FADE_TIME = 0.2f;
 constexpr float BITE_TIME = 0.5f;
-constexpr float PULSE_TIME = 0.5f;
 constexpr float SHAKE_TIME = 1.0f;
 constexpr float FACE_TIME = 0.1f;
 constexpr float NECK_STRETCH = 1.25f;
@@ -22,32 +20,22 @@ constexpr float NECK_FOLDED = 0.1f;
 const engine::Vec3 SHAKE_AMOUNT{5.0f, 5.0f, 5.0f};
 constexpr float RAD_TO_DEG = 57.29578f;
 
-void SetActive(engine::ObjectRef object, bool active) {
-  if (object) object->SetActive(active);
-}
 void ShowSprite(engine::ObjectRef object, bool show) {
   if (!object) return;
   if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(show);
 }
 }  // namespace
 
-void BossRockHead::OnFirstFrame() {
-  SetActive(dangerZone, false);
-}
-
 void BossRockHead::OnActivate() {
-  if (BossRockCollDetector* detector = collDetectorHead.Get())
-    headConnection = detector->OnPlayerHit.Connect(this, [this] { GetHit(); });
-  if (BossRockCollDetector* detector = collDetectorNeck.Get())
-    neckConnection = detector->OnPlayerHit.Connect(this, [this] { GetHit(); });
-  if (BossRockCollDetector* detector = collDetectorZone.Get())
-    leftConnection = detector->OnPlayerLeft.Connect(this, [this] { PlayerLeft(); });
+  headConnection = HitBy(collDetectorHead);
+  neckConnection = HitBy(collDetectorNeck);
+  BossRockPart::OnActivate();
 }
 
 void BossRockHead::OnDeactivate() {
   headConnection.Disconnect();
   neckConnection.Disconnect();
-  leftConnection.Disconnect();
+  BossRockPart::OnDeactivate();
 }
 
 void BossRockHead::ChangeFace(FaceType faceType) {
@@ -108,10 +96,7 @@ float BossRockHead::NeckStretch(engine::Vec3 target) const {
 
 void BossRockHead::StartPunch() {
   _finishedPunch = false;
-  if (dangerZoneIcon) {
-    BossTweens::StopAll(dangerZoneIcon);
-    BossTweens::FadeTo(*dangerZoneIcon, 1.0f, ICON_SETTLE_TIME);
-  }
+  SettleIcon();
   StartRoutine(BitingFace());
   if (!head) return;
   _startPos = head->GetTransform().Position();
@@ -137,28 +122,9 @@ void BossRockHead::OnHeadHit() {
   if (head) engine::TweenSystem::Of(GetScene()).ShakeRotation(*head, SHAKE_AMOUNT, SHAKE_TIME);
 }
 
-void BossRockHead::BecomeVulnerable() {
-  if (dangerZoneBack) BossTweens::Pulse(*dangerZoneBack, PULSE_TIME);
-}
-
-void BossRockHead::GetHit() {
-  if (_gotHitByPlayer) return;
-  _gotHitByPlayer = true;
-  // A head still waiting or flying bites the character first.
-  if (!_finishedPunch) {
-    BossPlayer::Kill(GetScene());
-    return;
-  }
-  CounterHit();
-}
-
 void BossRockHead::CounterHit() {
   ChangeFace(FaceType::Hurt);
-  for (engine::ObjectRef zonePart : {dangerZoneBack, dangerZoneIcon})
-    if (zonePart) {
-      BossTweens::StopAll(zonePart);
-      BossTweens::FadeTo(*zonePart, 0.0f, HURT_FADE_TIME);
-    }
+  FadeOutZone(HURT_FADE_TIME);
   if (!head) return;
   engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
   tweens.ShakeRotation(*head, SHAKE_AMOUNT, SHAKE_TIME);
@@ -171,8 +137,5 @@ void BossRockHead::OnHeadReturned() {
   BossTweens::StopAll(dangerZoneBack);
   BossTweens::StopAll(dangerZoneIcon);
   BossTweens::StopAll(dangerZone);
-  SetActive(dangerZoneBack, false);
-  SetActive(dangerZoneIcon, false);
-  if (dangerZone) GetScene().Destroy(dangerZone.Get());
-  _defeated = true;
+  RetireZone();
 }
