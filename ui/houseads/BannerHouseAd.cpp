@@ -86,20 +86,15 @@ void BannerHouseAd::SetBannerScale(float scale) {
 }
 
 void BannerHouseAd::OnPressDown(const engine::PointerEvent&) {
-  isPressed = true;
-  SetBannerScale(PRESSED_SCALE);
+  press.Down();
 }
 
 void BannerHouseAd::OnHoverEnd(const engine::PointerEvent&) {
-  isPressed = false;
-  SetBannerScale(1.0f);
+  press.Exit();
 }
 
 void BannerHouseAd::OnPressUp(const engine::PointerEvent&) {
-  if (!isPressed) return;
-  isPressed = false;
-  OnClickAction();
-  SetBannerScale(1.0f);
+  press.Up();
 }
 
 float BannerHouseAd::Now() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/PointerEvent.h"
 #include "services/houseads/HouseAdsRecords.h"
+#include "ui/houseads/PressToClick.h"
 
 namespace engine {
 class Image;
@@ -20,7 +21,6 @@ class BannerHouseAd : public engine::Component, public engine::IPointerTarget {
  public:
   static constexpr float PRESSED_SCALE = 0.94f;
 
-  bool isPressed = false;
   engine::ObjectRef banner;
   engine::Ref<engine::Image> adImage;
   engine::Ref<engine::Image> frameImage;
@@ -42,6 +42,9 @@ class BannerHouseAd : public engine::Component, public engine::IPointerTarget {
  private:
   engine::Routine CreateSprite(HouseAdDTO houseAdDTO);
   static float Now();
+
+  PressToClick press{PRESSED_SCALE, [this](float scale) { SetBannerScale(scale); },
+                     [this] { OnClickAction(); }};
 };
 
 }  // namespace QuorvelAdsManager

@@ -138,20 +138,15 @@ float InterstitialHouseAd::CalculateScale() const {
 }
 
 void InterstitialHouseAd::OnPointerDown() {
-  isPressed = true;
-  SetAdButtonScale(PRESSED_SCALE);
+  press.Down();
 }
 
 void InterstitialHouseAd::OnPointerUp() {
-  if (!isPressed) return;
-  isPressed = false;
-  OnAdButtonClicked();
-  SetAdButtonScale(1.0f);
+  press.Up();
 }
 
 void InterstitialHouseAd::OnPointerExit() {
-  isPressed = false;
-  SetAdButtonScale(1.0f);
+  press.Exit();
 }
 
 void InterstitialHouseAd::OnAdButtonClicked() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Math.h"
 #include "services/houseads/HouseAdsRecords.h"
+#include "ui/houseads/PressToClick.h"
 
 namespace engine {
 class Image;
@@ -25,7 +26,6 @@ class InterstitialHouseAd : public engine::Component {
  public:
   static constexpr float PRESSED_SCALE = 0.88f;
 
-  bool isPressed = false;
   int placementId = 0;
   std::string adURL;
   AdType adType{};
@@ -65,6 +65,9 @@ class InterstitialHouseAd : public engine::Component {
   engine::Routine CreateSprite(HouseAdDTO ad);
   void RequestStaticImages();
   static float Now();
+
+  PressToClick press{PRESSED_SCALE, [this](float scale) { SetAdButtonScale(scale); },
+                     [this] { OnAdButtonClicked(); }};
   // One way out only: a second close, or a return after the close began, reports nothing more.
   bool leaving = false;
 };
