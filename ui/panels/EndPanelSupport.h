@@ -1,13 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/audio/AudioController.h"
 #include "core/text/LanguageController.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 
 // Small steps the end-of-level panels share.
@@ -39,6 +43,22 @@ inline void SetScale(const engine::Ref<engine::RectTransform>& rect, float x, fl
 inline void CallDestroyPanel(engine::GameObject& panel) {
   for (engine::Component* component : panel.GetComponents<engine::Component>())
     engine::ComponentRegistry::Instance().Call(*component, "DestroyPanel");
+}
+
+// A part of the panel grows from nothing to `end` on the way in and shrinks back to nothing on the way out.
+inline engine::TweenHandle Grow(engine::Component& panel, float end, bool in, std::function<void(float)> step,
+                                float time, float delay) {
+  return engine::TweenSystem::Of(panel.GetScene())
+      .Value(&panel.Object(), in ? 0.0f : end, in ? end : 0.0f, std::move(step), time)
+      .SetDelay(delay);
+}
+
+// The backdrop fades evenly; once it has faded out the panel goes.
+inline void FadeShadow(engine::Component& panel, bool fadesIn, std::function<void(float)> step, float time,
+                       float delay) {
+  engine::TweenHandle tween =
+      Grow(panel, 1.0f, fadesIn, std::move(step), time, delay).SetEase(engine::EaseType::Linear);
+  if (!fadesIn) tween.OnComplete([&panel] { CallDestroyPanel(panel.Object()); });
 }
 
 }  // namespace EndPanelSupport

@@ -3,7 +3,6 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/CharacterRenderer.h"
@@ -11,7 +10,7 @@
 
 using engine::EaseType;
 
-using EndPanelSupport::CallDestroyPanel;
+using EndPanelSupport::Grow;
 using EndPanelSupport::SetScale;
 
 void UI_LosePanelAnimation::AnimateIN() {
@@ -29,39 +28,25 @@ void UI_LosePanelAnimation::SetStartingValues() {
 }
 
 void UI_LosePanelAnimation::FadeShadow(float time, float delay, bool fadesIn) {
-  auto tween = engine::TweenSystem::Of(GetScene())
-                   .Value(
-                       &Object(), fadesIn ? 0.0f : 1.0f, fadesIn ? 1.0f : 0.0f,
-                       [this](float v) { FadingTween(v); }, time)
-                   .SetDelay(delay)
-                   .SetEase(EaseType::Linear);
-  if (!fadesIn) tween.OnComplete([this] { CallDestroyPanel(Object()); });
+  EndPanelSupport::FadeShadow(
+      *this, fadesIn, [this](float v) { FadingTween(v); }, time, delay);
 }
 
 void UI_LosePanelAnimation::ScaleLoseLabel(float time, float delay, bool scalesIn) {
-  engine::TweenSystem::Of(GetScene())
-      .Value(
-          &Object(), scalesIn ? 0.0f : 1.0f, scalesIn ? 1.0f : 0.0f, [this](float v) { ScalingTween(v); },
-          time)
-      .SetDelay(delay)
+  Grow(
+      *this, 1.0f, scalesIn, [this](float v) { ScalingTween(v); }, time, delay)
       .SetEase(EaseType::OutQuad);
 }
 
 void UI_LosePanelAnimation::ScaleButtons(float time, float delay, bool scalesIn) {
-  engine::TweenSystem::Of(GetScene())
-      .Value(
-          &Object(), scalesIn ? 0.0f : BUTTONS_END, scalesIn ? BUTTONS_END : 0.0f,
-          [this](float v) { ScalingButtonsTween(v); }, time)
-      .SetDelay(delay)
+  Grow(
+      *this, BUTTONS_END, scalesIn, [this](float v) { ScalingButtonsTween(v); }, time, delay)
       .SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
 }
 
 void UI_LosePanelAnimation::ScaleRenderer(float time, float delay, bool scalesIn) {
-  engine::TweenSystem::Of(GetScene())
-      .Value(
-          &Object(), scalesIn ? 0.0f : RENDERER_END, scalesIn ? RENDERER_END : 0.0f,
-          [this](float v) { ScalingRendererTween(v); }, time)
-      .SetDelay(delay)
+  Grow(
+      *this, RENDERER_END, scalesIn, [this](float v) { ScalingRendererTween(v); }, time, delay)
       .SetEase(EaseType::OutQuad)
       .OnComplete([this] { AnimateFall(); });
 }
