@@ -6,32 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreRegistration.h"
 #include "core/save/Globals.h"
 #include "core/save/PlayerCurrency.h"
-#include "core/save/UserPreferences.h"
-#include "engine/Engine.h"
-#include "engine/data/ComponentRegistry.h"
-#include "engine/data/Resources.h"
 #include "engine/data/Template.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/PlatformTestSupport.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/RunConfig.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/SceneTestSupport.h"
 #include "engine/services/AdMediationService.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
 #include "engine/ui/UiSprite.h"
-#include "gameplay/enemies/EnemiesRegistration.h"
-#include "meta/skins/SkinsManager.h"
-#include "meta/skins/SkinsRegistration.h"
-#include "services/ads/AdsController.h"
-#include "services/ads/AdsRegistration.h"
-#include "services/ads/AppLovinAdsController.h"
-#include "ui/UiRegistration.h"
+#include "tests/ui/outfits/MenuPanelsFixture.h"
 #include "ui/chests/ChestsRegistration.h"
 #include "ui/chests/ShopPrizes.h"
 #include "ui/chests/SkinsShop.h"
@@ -48,46 +31,10 @@ constexpr const char* PANEL = "Prefabs/UI/UI_SkinShop";
 constexpr int FADE_IN_FRAMES = 40;
 constexpr int OPENING_FRAMES = 20;
 
-// The game's data and components, a fresh record, the simulated ad network with a rewarded advertisement
-// loaded, and a 1080x1920 screen fed by scripted presses.
-class PrizeChests : public ::testing::Test {
+// The menu panels' world (a fresh record, the simulated ad network, scripted presses) with the prize chests
+// panel opened from its template.
+class PrizeChests : public MenuPanels {
  protected:
-  PrizeChests() {
-    engine::Resources::SetDataRoot(std::string(TS_SOURCE_DIR) + "/data");
-    engine::UiScreen::SetSizeOverride(1080, 1920);
-    engine::Device::SetLanguageOverride(std::string("en-US"));
-    world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
-    auto& registry = engine::ComponentRegistry::Instance();
-    engine::RegisterEngineComponents(registry);
-    RegisterCoreComponents(registry);
-    RegisterEnemiesComponents(registry);
-    RegisterSkinsComponents(registry);
-    RegisterAdsComponents(registry);
-    RegisterScreenComponents(registry);
-    engine::InstallDataLayer();
-    engine::RunConfig::Set("ads.delay_s", "0");
-    engine::RunConfig::Set("net.reachable", "true");
-    engine::Random::Seed(7);
-  }
-  ~PrizeChests() override {
-    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
-      world.scene.DestroyNow(root);
-    AdMediationService::Shutdown();
-  }
-
-  PlayerData& Record() { return UserPreferences::Instance()->playerData; }
-  Skins::SkinsManager& Skins() { return *Skins::SkinsManager::Instance(); }
-  void Frames(int n) { world.Frames(n); }
-  void Settle(int frames = 3) {
-    for (int i = 0; i < frames; ++i) {
-      AdMediationService::WaitIdle();
-      Frames(1);
-    }
-  }
-  void StartAds() {
-    AdsController::Instance()->Object().GetComponent<AppLovinAdsController>()->Initialize();
-    Settle(4);
-  }
   // As the game room does it: the record and catalogue of the boot, then the panel from its template.
   SkinsShop::UI_SkinShop& OpenPanel() {
     Record();
@@ -102,18 +49,6 @@ class PrizeChests : public ::testing::Test {
     for (const auto& ref : panel.Get()->GetComponent<SkinsShop::UI_SkinShop>()->chests)
       out.push_back(ref.Get());
     return out;
-  }
-  static engine::Vec2 CentreOf(const engine::GameObject& object) {
-    engine::Vec2 corners[4];
-    object.GetComponent<engine::RectTransform>()->ScreenCorners(corners);
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-  }
-  void Tap(const engine::GameObject& object) {
-    const engine::Vec2 at = CentreOf(object);
-    engine::Input::QueuePointerDown(at);
-    Frames(1);
-    engine::Input::QueuePointerUp(at);
-    Frames(1);
   }
   void OpenFree(UI_PrizeChest& chest) {
     Tap(chest.Object());
@@ -145,9 +80,6 @@ class PrizeChests : public ::testing::Test {
   static bool Grey(engine::Color c) { return c.r < 0.9f; }
   bool Pressable(UI_PrizeChest& chest) { return chest.btn.Get()->IsInteractable(); }
 
-  engine::test::TempDataFolder folder;
-  engine::test::LogCapture log;
-  enginetest::SceneFixture world;
   engine::ObjectRef panel;
 };
 
