@@ -18,6 +18,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/RunConfig.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/services/AdMediationService.h"
 #include "engine/ui/UiScreen.h"
@@ -105,6 +106,25 @@ class EndPanelsFixture : public ::testing::Test {
   enginetest::SceneFixture world;
   int counters[8] = {};
   int counterCount = 0;
+};
+
+// The tests of one kind of panel: the panel the test opened and the times its completion callback ran.
+template <class Panel>
+class PanelFixture : public EndPanelsFixture {
+ protected:
+  // The template as the game room's factory instantiates it; the test's Initialize follows at once.
+  Panel* FromTemplate(const char* path) {
+    engine::GameObject* root = engine::Instantiate(path);
+    panel = root ? root->GetComponent<Panel>() : nullptr;
+    return panel;
+  }
+  std::function<void()> CountCompletions() {
+    return [this] { ++completions; };
+  }
+  engine::GameObject* Child(const char* path) { return panel->Object().FindChild(path); }
+
+  Panel* panel = nullptr;
+  int completions = 0;
 };
 
 }  // namespace endpanelstest

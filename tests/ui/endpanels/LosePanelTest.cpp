@@ -18,23 +18,17 @@ namespace {
 constexpr engine::Vec2 RESTART{0, -610};
 constexpr engine::Vec2 SKIP{0, -420};
 
-class LosePanel : public EndPanelsFixture {
+class LosePanel : public PanelFixture<UI_LosePanel> {
  protected:
   // What the game room's factory does: the template for the kind of loss, then Initialize at once.
   UI_LosePanel* Open(LoseType type, int world) {
-    const char* path =
-        type == LoseType::NoAmmo ? "Prefabs/UI/UI_LosePanel_NoAmmo" : "Prefabs/UI/UI_LosePanel_HostageDead";
-    engine::GameObject* root = engine::Instantiate(path);
-    if (!root) return nullptr;
-    panel = root->GetComponent<UI_LosePanel>();
-    panel->Initialize(world, type, [this] { ++completions; });
+    if (!FromTemplate(type == LoseType::NoAmmo ? "Prefabs/UI/UI_LosePanel_NoAmmo"
+                                               : "Prefabs/UI/UI_LosePanel_HostageDead"))
+      return nullptr;
+    panel->Initialize(world, type, CountCompletions());
     return panel;
   }
-  engine::GameObject* Child(const char* path) { return panel->Object().FindChild(path); }
   std::string Title() { return Child("LoseLabel")->GetComponent<engine::Text>()->GetText(); }
-
-  UI_LosePanel* panel = nullptr;
-  int completions = 0;
 };
 
 // Out of bullets in world 4 with a rewarded advertisement loaded: the world line, the Skip button

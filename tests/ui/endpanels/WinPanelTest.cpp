@@ -18,7 +18,7 @@ namespace {
 constexpr engine::Vec2 DOUBLE{0, -360};
 constexpr engine::Vec2 NEXT{0, -560};
 
-class WinPanel : public EndPanelsFixture {
+class WinPanel : public PanelFixture<UI_WinPanel> {
  protected:
   // Completes the first `levels` levels of a mode, as the game room records wins.
   void Complete(GameMode mode, int levels) {
@@ -26,18 +26,12 @@ class WinPanel : public EndPanelsFixture {
   }
   // What the game room's factory does: the template, then Initialize before the first frame.
   UI_WinPanel* Open(int world, int coins, int skulls) {
-    engine::GameObject* root = engine::Instantiate("Prefabs/UI/UI_WinPanel");
-    if (!root) return nullptr;
-    panel = root->GetComponent<UI_WinPanel>();
-    panel->Initialize(world, coins, skulls, [this] { ++completions; });
+    if (!FromTemplate("Prefabs/UI/UI_WinPanel")) return nullptr;
+    panel->Initialize(world, coins, skulls, CountCompletions());
     return panel;
   }
-  engine::GameObject* Child(const char* path) { return panel->Object().FindChild(path); }
   std::string TextOf(const char* path) { return Child(path)->GetComponent<engine::Text>()->GetText(); }
   bool Interactable(const engine::Ref<engine::Button>& b) { return b->interactable; }
-
-  UI_WinPanel* panel = nullptr;
-  int completions = 0;
 };
 
 TEST_F(WinPanel, PercentagesRoundToTheNearestHalvesToEven) {
