@@ -59,9 +59,13 @@ int LevelsOf(const std::string& mode) {
 // The game booted as a returning player starts it (no --play), to the menu.
 class MenuPanels : public GameRoomRun {
  protected:
-  void BootToMenu() {
+  static PlayerData ReturningPlayer() {
     PlayerData returning;
     returning.gameRuns = 1;  // the first start goes straight to a level
+    return returning;
+  }
+  // The boot reads `returning`, the record an earlier run left.
+  void BootToMenu(const PlayerData& returning = ReturningPlayer()) {
     ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
         "userPreferences.dat",
         DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
@@ -332,17 +336,9 @@ class GymEntry : public MenuPanels, public ::testing::WithParamInterface<bool> {
 TEST_P(GymEntry, TheGymButtonOpensTheGymOnlyWhileTheGymIsSwitchedOn) {
   const bool on = GetParam();
   engine::RunConfig::Set("gym.enabled", on ? "true" : "false");
-  PlayerData returning;
-  returning.gameRuns = 1;
+  PlayerData returning = ReturningPlayer();
   returning.gymUnlocked = true;
-  ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
-      "userPreferences.dat",
-      DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
-  engine::LaunchOptions options;
-  options.headless = true;
-  ASSERT_TRUE(Game::Start(world.scene, options));
-  ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
-  world.Frames(30);
+  ASSERT_NO_FATAL_FAILURE(BootToMenu(returning));
   const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->gymButton.Get() != nullptr, on);
