@@ -8,11 +8,11 @@
 #include "services/ServicesTestSupport.h"
 #include "services/houseads/HouseAdServer.h"
 #include "services/houseads/HouseAdsManager.h"
+#include "services/houseads/HouseAdsTestSupport.h"
 
 namespace {
 
 using namespace QuorvelAdsManager;
-using houseadstest::HouseAdServer;
 using houseadstest::MakePng;
 using houseadstest::Reply;
 namespace fs = std::filesystem;
@@ -35,36 +35,17 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
   return files;
 }
 
-class HouseAdsClientTest : public servicestest::ServicesFixture {
+// The shared house-ads fixture with the ad requests in flight and the files of the third placement.
+class HouseAdsClientTest : public houseadstest::HouseAdsFixture {
  public:
-  HouseAdsClientTest() { engine::RunConfig::Set("houseads.server_url", server.Url()); }
-
-  HouseAdsManager* Start() {
-    HouseAdsManager* manager = HouseAdsManager::instance();
-    manager->InitializeHouseAdsManager(45);
-    return manager;
-  }
-  // Frames that do not move the clock, until the network has answered.
-  bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      world.Frames(1, 0.0f);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
   std::vector<HouseAdRequest*> Live() { return HouseAdsHttpManager::instance()->LiveRequests(); }
   bool Settled() { return Live().empty(); }
   bool Retrying() {
     auto live = Live();
     return !live.empty() && live.front()->IsWaiting();
   }
-  // Real seconds pass in frames of 0.1 s.
-  void Seconds(float seconds) { world.Frames(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
   fs::path Placement3() const { return folder.path / "45" / "en" / "3"; }
 
-  HouseAdServer server;
   std::string imageA = MakePng(40, 60, 0x3A86FFFF);
   std::string imageB = MakePng(30, 30, 0xD1495BFF);
 };
