@@ -82,23 +82,31 @@ void HouseAdsCachingSpritesManager::Init(int newAppId, std::string newLanguage, 
   http = std::move(newHttp);
 }
 
+template <class Request, class Input>
+void HouseAdsCachingSpritesManager::Send(
+    const std::string& name, std::vector<engine::Ref<Request>>& kept, const std::string& url, Input input,
+    const std::shared_ptr<typename Request::ReceiveGenericDownloaderEvent>& received,
+    const std::shared_ptr<typename Request::DeleteGenericDownloaderEvent>& deleted,
+    typename Request::Validation validate) {
+  engine::GameObject* object = GetScene().CreateObject(name + std::to_string(requestId), &Object());
+  auto* request = object->AddComponent<Request>();
+  kept.emplace_back(request);
+  request->SetRequestDataAndSend(url, requestId, std::move(input), received, deleted, std::move(validate));
+  ++requestId;
+}
+
 void HouseAdsCachingSpritesManager::GetAllSpritesFromServer() {
   const std::string url = http + httpJsonSpritesDataPhpFile;
   if (JsonRequest* existing = IsJsonRequestExists(appId, language, url)) {
     existing->ResetWaitTime();
     return;
   }
-  engine::GameObject* object = GetScene().CreateObject(
-      "HouseAdsCachingSpritesManager_GetAllSpritesFromServerRequest_" + std::to_string(requestId), &Object());
-  auto* request = object->AddComponent<JsonRequest>();
   BasicRequestDTO input;
   input.applicationId = appId;
   input.language = language;
   input.platform = platform;
-  jsonRequests.emplace_back(request);
-  request->SetRequestDataAndSend(url, requestId, input, receiveJsonEvent, deleteJsonRequestEvent,
-                                 &HouseAdsCachingSpritesManager::ValidateOutputDTOJsonObject);
-  ++requestId;
+  Send("HouseAdsCachingSpritesManager_GetAllSpritesFromServerRequest_", jsonRequests, url, input,
+       receiveJsonEvent, deleteJsonRequestEvent, &HouseAdsCachingSpritesManager::ValidateOutputDTOJsonObject);
 }
 
 void HouseAdsCachingSpritesManager::ReceiveJson(BasicRequestDTO inputDTO,
@@ -115,18 +123,13 @@ void HouseAdsCachingSpritesManager::SendGetImageToCache(int forAppId, const std:
     existing->ResetWaitTime();
     return;
   }
-  engine::GameObject* object =
-      GetScene().CreateObject("HouseAdsCachingSpritesManagerRequest_" + std::to_string(requestId), &Object());
-  auto* request = object->AddComponent<BytesRequest>();
   HouseAdsCachingSpritesManagerBytesRequestDTO input;
   input.applicationId = forAppId;
   input.language = forLanguage;
   input.platform = forPlatform;
   input.fileType = fileType;
-  bytesRequests.emplace_back(request);
-  request->SetRequestDataAndSend(url, requestId, input, receiveBytesEvent, deleteSpriteRequestEvent,
-                                 &HouseAdsCachingSpritesManager::ValidateOutputDTOBytesObject);
-  ++requestId;
+  Send("HouseAdsCachingSpritesManagerRequest_", bytesRequests, url, input, receiveBytesEvent,
+       deleteSpriteRequestEvent, &HouseAdsCachingSpritesManager::ValidateOutputDTOBytesObject);
 }
 
 void HouseAdsCachingSpritesManager::ReceiveBytes(HouseAdsCachingSpritesManagerBytesRequestDTO inputDTO,

@@ -98,6 +98,13 @@ class HouseAdsCachingSpritesManager : public engine::Component {
  private:
   static const ClassWide<engine::Ref<HouseAdsCachingSpritesManager>> instance_;
 
+  // A request of its own object under this one, named by its number, kept in `kept` until it is done.
+  template <class Request, class Input>
+  void Send(const std::string& name, std::vector<engine::Ref<Request>>& kept, const std::string& url,
+            Input input, const std::shared_ptr<typename Request::ReceiveGenericDownloaderEvent>& received,
+            const std::shared_ptr<typename Request::DeleteGenericDownloaderEvent>& deleted,
+            typename Request::Validation validate);
+
   engine::Ref<HttpRequester> httpRequester;
   int appId = 0;
   std::string language;
