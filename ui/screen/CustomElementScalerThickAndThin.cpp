@@ -18,6 +18,21 @@ bool Approximately(float a, float b) {
                                     std::numeric_limits<float>::denorm_min() * 8.0f);
 }
 
+// What one kind of screen hands to the element scaler.
+struct Limits {
+  engine::Vec2 min, max, multiplier;
+  bool ignoreMin, ignoreMax, inverse;
+};
+
+void SetLimits(CustomElementScaler& scaler, const Limits& limits) {
+  scaler.minScale = limits.min;
+  scaler.maxScale = limits.max;
+  scaler.multiplierScale = limits.multiplier;
+  scaler.ignoreMinScale = limits.ignoreMin;
+  scaler.ignoreMaxScale = limits.ignoreMax;
+  scaler.inverseScale = limits.inverse;
+}
+
 }  // namespace
 
 void CustomElementScalerThickAndThin::OnFirstFrame() {
@@ -43,26 +58,17 @@ ScreenSize CustomElementScalerThickAndThin::DetectScreenSize(float orginalRatio,
 void CustomElementScalerThickAndThin::Configure(CustomElementScaler& scaler, ScreenSize size) const {
   switch (size) {
     case ScreenSize::Thin:
-      scaler.minScale = minThinScale;
-      scaler.maxScale = maxThinScale;
-      scaler.multiplierScale = multiplierThinScale;
-      scaler.ignoreMinScale = ignoreThinMinScale;
-      scaler.ignoreMaxScale = ignoreThinMaxScale;
-      scaler.inverseScale = resizeMode == ResizeMode::ResizeSmaller;
+      SetLimits(scaler, {minThinScale, maxThinScale, multiplierThinScale, ignoreThinMinScale,
+                         ignoreThinMaxScale, resizeMode == ResizeMode::ResizeSmaller});
       break;
     case ScreenSize::Thick:
-      scaler.minScale = minThickScale;
-      scaler.maxScale = maxThickScale;
-      scaler.multiplierScale = multiplierThickScale;
-      scaler.ignoreMinScale = ignoreThickMinScale;
-      scaler.ignoreMaxScale = ignoreThickMaxScale;
-      scaler.inverseScale = resizeMode == ResizeMode::ResizeBigger;
+      SetLimits(scaler, {minThickScale, maxThickScale, multiplierThickScale, ignoreThickMinScale,
+                         ignoreThickMaxScale, resizeMode == ResizeMode::ResizeBigger});
       break;
     case ScreenSize::Normal: {
-      const engine::Vec3 own = GetTransform().LocalScale();
-      scaler.minScale = scaler.maxScale = {own.x, own.y};
-      scaler.multiplierScale = {1.0f, 1.0f};
-      scaler.ignoreMinScale = scaler.ignoreMaxScale = scaler.inverseScale = false;
+      // At the reference the element keeps its own scale.
+      const engine::Vec2 own{GetTransform().LocalScale().x, GetTransform().LocalScale().y};
+      SetLimits(scaler, {own, own, {1.0f, 1.0f}, false, false, false});
       break;
     }
   }
