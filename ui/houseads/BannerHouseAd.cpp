@@ -39,8 +39,7 @@ void BannerHouseAd::DefineConnections() {
   banner = engine::ObjectRef(bannerObject);
   adImage = engine::Ref<engine::Image>(bannerObject ? bannerObject->GetComponent<engine::Image>() : nullptr);
   if (engine::Image* image = adImage.Get()) image->sprite = nullptr;
-  engine::GameObject* frame = TransformDeepChildExtension::FindDeepChild(&Object(), "Frame");
-  frameImage = engine::Ref<engine::Image>(frame ? frame->GetComponent<engine::Image>() : nullptr);
+  frameImage = PartOf<engine::Image>(Object(), "Frame");
 }
 
 void BannerHouseAd::Initialize(HouseAdDTO ad) {

@@ -20,12 +20,6 @@ namespace QuorvelAdsManager {
 
 namespace {
 
-template <class T>
-engine::Ref<T> PartOf(const engine::GameObject& root, std::string_view name) {
-  engine::GameObject* part = TransformDeepChildExtension::FindDeepChild(&root, name);
-  return engine::Ref<T>(part ? part->GetComponent<T>() : nullptr);
-}
-
 void TakeSprite(engine::Image* image, std::shared_ptr<engine::UiSprite> sprite) {
   if (!image || !sprite) return;
   image->sprite = std::move(sprite);

@@ -10,16 +10,6 @@
 
 namespace QuorvelAdsManager {
 
-namespace {
-
-template <class T>
-engine::Ref<T> PartOf(const engine::GameObject& root, std::string_view name) {
-  engine::GameObject* part = TransformDeepChildExtension::FindDeepChild(&root, name);
-  return engine::Ref<T>(part ? part->GetComponent<T>() : nullptr);
-}
-
-}  // namespace
-
 void InterstitialVideoAd::DefineConnections() {
   VideoHouseAd::DefineConnections();
   closeButton = PartOf<engine::Button>(Object(), "CloseButton");

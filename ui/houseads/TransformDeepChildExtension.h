@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "core/EngineExtensions.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 namespace QuorvelAdsManager {
 
@@ -13,5 +15,12 @@ class TransformDeepChildExtension {
     return ::TransformDeepChildExtension::FindDeepChild(parent, aName);
   }
 };
+
+// The component on the part of that name; none when the part or its component is missing.
+template <class T>
+engine::Ref<T> PartOf(const engine::GameObject& root, std::string_view name) {
+  engine::GameObject* part = TransformDeepChildExtension::FindDeepChild(&root, name);
+  return engine::Ref<T>(part ? part->GetComponent<T>() : nullptr);
+}
 
 }  // namespace QuorvelAdsManager

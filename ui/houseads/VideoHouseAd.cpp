@@ -26,12 +26,6 @@ T* FirstInTree(engine::GameObject& root) {
   return nullptr;
 }
 
-template <class T>
-engine::Ref<T> PartOf(const engine::GameObject& root, std::string_view name) {
-  engine::GameObject* part = TransformDeepChildExtension::FindDeepChild(&root, name);
-  return engine::Ref<T>(part ? part->GetComponent<T>() : nullptr);
-}
-
 }  // namespace
 
 void VideoHouseAd::DefineConnections() {
