@@ -4,22 +4,18 @@
 #include <optional>
 
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSprite.h"
-#include "services/houseads/AdsCaching.h"
 #include "services/houseads/HouseAdsAnalytics.h"
+#include "ui/houseads/AdViewSupport.h"
 #include "ui/houseads/TransformDeepChildExtension.h"
 
 namespace QuorvelAdsManager {
 
 namespace {
-
-constexpr std::string_view FILE_SCHEME = "file://";
 
 // The picture keeps its proportions inside the element's rectangle.
 void FitPreservingAspect(engine::Image& image) {
@@ -51,12 +47,10 @@ void BannerHouseAd::Initialize(HouseAdDTO ad) {
 }
 
 engine::Routine BannerHouseAd::CreateSprite(HouseAdDTO ad) {
-  std::string folder = ad.path;
-  if (folder.rfind(FILE_SCHEME, 0) == 0) folder.erase(0, FILE_SCHEME.size());
-  const std::optional<std::string> bytes = engine::DataFolder::ReadFile(folder + AdsCaching::SPRITE_FILE);
+  const std::string file = AdViewSupport::PictureFile(ad.path);
+  const std::optional<std::string> bytes = engine::DataFolder::ReadFile(file);
   co_await engine::NextFrame{};
-  std::shared_ptr<engine::UiSprite> picture =
-      bytes ? engine::UiSprite::Decode(*bytes, "file://" + folder + AdsCaching::SPRITE_FILE) : nullptr;
+  std::shared_ptr<engine::UiSprite> picture = AdViewSupport::DecodePicture(bytes, file);
   engine::Image* image = adImage.Get();
   if (!picture || !image) {
     // Nothing shown is nothing seen.
@@ -65,16 +59,13 @@ engine::Routine BannerHouseAd::CreateSprite(HouseAdDTO ad) {
   }
   image->sprite = std::move(picture);
   FitPreservingAspect(*image);
-  analyticsStartTime = Now();
+  analyticsStartTime = AdViewSupport::Now();
   HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::View, 1.0f);
 }
 
 void BannerHouseAd::OnClickAction() {
   if (adURL.empty()) return;
-  engine::Device::OpenUrl(adURL);
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Click, 1.0f);
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClick,
-                               Now() - analyticsStartTime);
+  AdViewSupport::OpenLink(placementId, adName, adURL, analyticsStartTime);
 }
 
 void BannerHouseAd::SetBannerScale(float scale) {
@@ -94,10 +85,6 @@ void BannerHouseAd::OnHoverEnd(const engine::PointerEvent&) {
 
 void BannerHouseAd::OnPressUp(const engine::PointerEvent&) {
   press.Up();
-}
-
-float BannerHouseAd::Now() {
-  return static_cast<float>(engine::Time::UnscaledNow());
 }
 
 }  // namespace QuorvelAdsManager

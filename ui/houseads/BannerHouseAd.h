@@ -41,7 +41,6 @@ class BannerHouseAd : public engine::Component, public engine::IPointerTarget {
 
  private:
   engine::Routine CreateSprite(HouseAdDTO houseAdDTO);
-  static float Now();
 
   PressToClick press{PRESSED_SCALE, [this](float scale) { SetBannerScale(scale); },
                      [this] { OnClickAction(); }};

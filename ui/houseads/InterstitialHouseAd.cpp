@@ -1,18 +1,16 @@
 #include "ui/houseads/InterstitialHouseAd.h"
 
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSprite.h"
-#include "services/houseads/AdsCaching.h"
 #include "services/houseads/HouseAdsAnalytics.h"
 #include "services/houseads/HouseAdsCachingSpritesManager.h"
+#include "ui/houseads/AdViewSupport.h"
 #include "ui/houseads/InterstitialAppearAnimator.h"
 #include "ui/houseads/TransformDeepChildExtension.h"
 
@@ -25,8 +23,6 @@ void TakeSprite(engine::Image* image, std::shared_ptr<engine::UiSprite> sprite) 
   image->sprite = std::move(sprite);
   image->SetNativeSize();
 }
-
-constexpr std::string_view FILE_SCHEME = "file://";
 
 }  // namespace
 
@@ -96,12 +92,10 @@ void InterstitialHouseAd::OnAdButtonReadFromCache(std::shared_ptr<engine::UiSpri
 }
 
 engine::Routine InterstitialHouseAd::CreateSprite(HouseAdDTO ad) {
-  std::string folder = ad.path;
-  if (folder.rfind(FILE_SCHEME, 0) == 0) folder.erase(0, FILE_SCHEME.size());
-  const std::optional<std::string> bytes = engine::DataFolder::ReadFile(folder + AdsCaching::SPRITE_FILE);
+  const std::string file = AdViewSupport::PictureFile(ad.path);
+  const std::optional<std::string> bytes = engine::DataFolder::ReadFile(file);
   co_await engine::NextFrame{};
-  std::shared_ptr<engine::UiSprite> picture =
-      bytes ? engine::UiSprite::Decode(*bytes, "file://" + folder + AdsCaching::SPRITE_FILE) : nullptr;
+  std::shared_ptr<engine::UiSprite> picture = AdViewSupport::DecodePicture(bytes, file);
   if (!picture) {
     // Nothing to show and nothing seen: the view goes without a word to the analytics.
     engine::Log::Warning("house ads: the advertisement's picture could not be read");
@@ -110,7 +104,7 @@ engine::Routine InterstitialHouseAd::CreateSprite(HouseAdDTO ad) {
   }
   TakeSprite(adImage.Get(), std::move(picture));
   HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::View, 1.0f);
-  analyticsStartTime = Now();
+  analyticsStartTime = AdViewSupport::Now();
   if (InterstitialAppearAnimator* animator = appearAnimator.Get()) {
     animator->AppearCanvas();
     animator->finalCanvasScale = CalculateScale();
@@ -145,26 +139,21 @@ void InterstitialHouseAd::OnPointerExit() {
 
 void InterstitialHouseAd::OnAdButtonClicked() {
   if (adURL.empty() || leaving) return;
-  engine::Device::OpenUrl(adURL);
+  AdViewSupport::OpenLink(placementId, adName, adURL, analyticsStartTime);
   adHasBeenClicked = true;
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Click, 1.0f);
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClick,
-                               Now() - analyticsStartTime);
-  analyticsStartTime = Now();
+  analyticsStartTime = AdViewSupport::Now();
 }
 
 void InterstitialHouseAd::OnCloseButtonClicked() {
   if (leaving) return;
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Close, 1.0f);
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClose,
-                               Now() - analyticsStartTime);
+  AdViewSupport::ReportClose(placementId, adName, analyticsStartTime);
   HidePanel();
 }
 
 void InterstitialHouseAd::OnFocusChange(bool hasFocus) {
   if (!hasFocus || !adHasBeenClicked || leaving) return;
   HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeOutsideAppAfterClick,
-                               Now() - analyticsStartTime);
+                               AdViewSupport::Now() - analyticsStartTime);
   HidePanel();
 }
 
@@ -191,10 +180,6 @@ void InterstitialHouseAd::HidePanel() {
     return;
   }
   DestroyAd();
-}
-
-float InterstitialHouseAd::Now() {
-  return static_cast<float>(engine::Time::UnscaledNow());
 }
 
 }  // namespace QuorvelAdsManager

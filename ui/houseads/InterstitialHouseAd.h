@@ -64,7 +64,6 @@ class InterstitialHouseAd : public engine::Component {
  private:
   engine::Routine CreateSprite(HouseAdDTO ad);
   void RequestStaticImages();
-  static float Now();
 
   PressToClick press{PRESSED_SCALE, [this](float scale) { SetAdButtonScale(scale); },
                      [this] { OnAdButtonClicked(); }};

@@ -1,7 +1,5 @@
 #include "ui/houseads/VideoHouseAd.h"
 
-#include "engine/platform/Device.h"
-#include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,6 +9,7 @@
 #include "services/houseads/AdsCaching.h"
 #include "services/houseads/HouseAdsAnalytics.h"
 #include "services/houseads/VideoPlayer.h"
+#include "ui/houseads/AdViewSupport.h"
 #include "ui/houseads/RenderTextureGUI.h"
 #include "ui/houseads/TransformDeepChildExtension.h"
 
@@ -65,40 +64,31 @@ void VideoHouseAd::PlayVideo() {
   // A clip that will not play was never seen; its buttons still work.
   if (player && player->IsPlaying())
     HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::View, 1.0f);
-  analyticsStartTime = Now();
+  analyticsStartTime = AdViewSupport::Now();
 }
 
 void VideoHouseAd::OnAdButtonClicked() {
   if (!adURL.empty()) {
-    engine::Device::OpenUrl(adURL);
+    AdViewSupport::OpenLink(placementId, adName, adURL, analyticsStartTime);
     adHasBeenClicked = true;
-    HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Click, 1.0f);
-    HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClick,
-                                 Now() - analyticsStartTime);
-    analyticsStartTime = Now();
+    analyticsStartTime = AdViewSupport::Now();
   }
   DestroyAd();
 }
 
 void VideoHouseAd::OnCloseButtonClicked() {
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::Close, 1.0f);
-  HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeToClose,
-                               Now() - analyticsStartTime);
+  AdViewSupport::ReportClose(placementId, adName, analyticsStartTime);
   DestroyAd();
 }
 
 void VideoHouseAd::OnFocusChange(bool hasFocus) {
   if (hasFocus && adHasBeenClicked)
     HouseAdsAnalytics::SendEvent(placementId, adName, HouseAdsAnalyticsEvent::TimeOutsideAppAfterClick,
-                                 Now() - analyticsStartTime);
+                                 AdViewSupport::Now() - analyticsStartTime);
 }
 
 void VideoHouseAd::DestroyAd() {
   GetScene().Destroy(&Object());
-}
-
-float VideoHouseAd::Now() {
-  return static_cast<float>(engine::Time::UnscaledNow());
 }
 
 }  // namespace QuorvelAdsManager

@@ -39,7 +39,6 @@ class VideoHouseAd : public engine::Component {
   void OnFocusChange(bool hasFocus) override;
 
  protected:
-  static float Now();
   void DestroyAd();
 };
 
