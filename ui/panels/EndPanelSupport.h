@@ -46,18 +46,18 @@ inline void CallDestroyPanel(engine::GameObject& panel) {
 }
 
 // A part of the panel grows from nothing to `end` on the way in and shrinks back to nothing on the way out.
-inline engine::TweenHandle Grow(engine::Component& panel, float end, bool in, std::function<void(float)> step,
-                                float time, float delay) {
+inline engine::TweenHandle Grow(engine::Component& panel, float end, bool in, float time, float delay,
+                                std::function<void(float)> step) {
   return engine::TweenSystem::Of(panel.GetScene())
       .Value(&panel.Object(), in ? 0.0f : end, in ? end : 0.0f, std::move(step), time)
       .SetDelay(delay);
 }
 
 // The backdrop fades evenly; once it has faded out the panel goes.
-inline void FadeShadow(engine::Component& panel, bool fadesIn, std::function<void(float)> step, float time,
-                       float delay) {
+inline void FadeShadow(engine::Component& panel, bool fadesIn, float time, float delay,
+                       std::function<void(float)> step) {
   engine::TweenHandle tween =
-      Grow(panel, 1.0f, fadesIn, std::move(step), time, delay).SetEase(engine::EaseType::Linear);
+      Grow(panel, 1.0f, fadesIn, time, delay, std::move(step)).SetEase(engine::EaseType::Linear);
   if (!fadesIn) tween.OnComplete([&panel] { CallDestroyPanel(panel.Object()); });
 }
 

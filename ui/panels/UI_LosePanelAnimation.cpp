@@ -28,25 +28,21 @@ void UI_LosePanelAnimation::SetStartingValues() {
 }
 
 void UI_LosePanelAnimation::FadeShadow(float time, float delay, bool fadesIn) {
-  EndPanelSupport::FadeShadow(
-      *this, fadesIn, [this](float v) { FadingTween(v); }, time, delay);
+  EndPanelSupport::FadeShadow(*this, fadesIn, time, delay, [this](float v) { FadingTween(v); });
 }
 
 void UI_LosePanelAnimation::ScaleLoseLabel(float time, float delay, bool scalesIn) {
-  Grow(
-      *this, 1.0f, scalesIn, [this](float v) { ScalingTween(v); }, time, delay)
-      .SetEase(EaseType::OutQuad);
+  Grow(*this, 1.0f, scalesIn, time, delay, [this](float v) { ScalingTween(v); }).SetEase(EaseType::OutQuad);
 }
 
 void UI_LosePanelAnimation::ScaleButtons(float time, float delay, bool scalesIn) {
-  Grow(
-      *this, BUTTONS_END, scalesIn, [this](float v) { ScalingButtonsTween(v); }, time, delay)
-      .SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
+  Grow(*this, BUTTONS_END, scalesIn, time, delay, [this](float v) {
+    ScalingButtonsTween(v);
+  }).SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
 }
 
 void UI_LosePanelAnimation::ScaleRenderer(float time, float delay, bool scalesIn) {
-  Grow(
-      *this, RENDERER_END, scalesIn, [this](float v) { ScalingRendererTween(v); }, time, delay)
+  Grow(*this, RENDERER_END, scalesIn, time, delay, [this](float v) { ScalingRendererTween(v); })
       .SetEase(EaseType::OutQuad)
       .OnComplete([this] { AnimateFall(); });
 }

@@ -43,26 +43,23 @@ void UI_WinPanelAnimation::SetStartingValues() {
 }
 
 void UI_WinPanelAnimation::FadeShadow(float time, float delay, bool fadesIn) {
-  EndPanelSupport::FadeShadow(
-      *this, fadesIn, [this](float v) { FadingTween(v); }, time, delay);
+  EndPanelSupport::FadeShadow(*this, fadesIn, time, delay, [this](float v) { FadingTween(v); });
 }
 
 void UI_WinPanelAnimation::ScaleLoseLabel(float time, float delay, bool scalesIn) {
-  Grow(
-      *this, 1.0f, scalesIn, [this](float v) { ScalingTween(v); }, time, delay)
-      .SetEase(EaseType::OutQuad);
+  Grow(*this, 1.0f, scalesIn, time, delay, [this](float v) { ScalingTween(v); }).SetEase(EaseType::OutQuad);
 }
 
 void UI_WinPanelAnimation::ScaleClearWin(float time, float delay, bool scalesIn) {
-  Grow(
-      *this, 1.0f, scalesIn, [this](float v) { ScalingClearWinTween(v); }, time, delay)
-      .SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
+  Grow(*this, 1.0f, scalesIn, time, delay, [this](float v) {
+    ScalingClearWinTween(v);
+  }).SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
 }
 
 void UI_WinPanelAnimation::ScaleButtons(float time, float delay, bool scalesIn) {
-  Grow(
-      *this, BUTTONS_END, scalesIn, [this](float v) { ScalingButtonsTween(v); }, time, delay)
-      .SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
+  Grow(*this, BUTTONS_END, scalesIn, time, delay, [this](float v) {
+    ScalingButtonsTween(v);
+  }).SetEase(scalesIn ? EaseType::OutQuad : EaseType::InSine);
 }
 
 void UI_WinPanelAnimation::FadingTween(float value) {
