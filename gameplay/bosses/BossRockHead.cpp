@@ -24,6 +24,24 @@ void ShowSprite(engine::ObjectRef object, bool show) {
   if (!object) return;
   if (auto* sprite = object->GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(show);
 }
+
+// The zone is turned toward the character and stretched along its length, and a child keeping its world
+// turn under it comes out stretched and sheared. So the icon takes the zone's quarter turn nearest upright
+// and undoes the stretch on those axes: it stays square, its size kept, within 45 degrees of upright.
+void PutIconInZone(engine::GameObject& icon, engine::GameObject& zone) {
+  const float size = icon.GetTransform().LossyScale().x;
+  icon.SetParent(&zone);
+  const engine::Vec3 right = zone.GetTransform().Right();
+  const float quarters = std::round(-std::atan2(right.y, right.x) * RAD_TO_DEG / 90.0f);
+  const engine::Vec3 stretch = zone.GetTransform().LossyScale();
+  const bool acrossZone = static_cast<int>(std::fabs(quarters)) % 2 == 1;
+  const float alongX = acrossZone ? stretch.y : stretch.x;
+  const float alongY = acrossZone ? stretch.x : stretch.y;
+  if (alongX == 0.0f || alongY == 0.0f) return;
+  engine::Transform& t = icon.GetTransform();
+  t.SetLocalEulerAngles({0.0f, 0.0f, quarters * 90.0f});
+  t.SetLocalScale({size / alongX, size / alongY, t.LocalScale().z});
+}
 }  // namespace
 
 void BossRockHead::OnActivate() {
@@ -81,7 +99,7 @@ void BossRockHead::OnDangerZoneReady() {
   _dangerRdy = true;
   ShowSprite(dangerZoneBack, true);
   ShowSprite(dangerZoneIcon, true);
-  if (dangerZoneIcon && dangerZone) dangerZoneIcon->SetParent(dangerZone.Get());
+  if (dangerZoneIcon && dangerZone) PutIconInZone(*dangerZoneIcon, *dangerZone);
   if (dangerZoneBack) BossTweens::FadeIn(*dangerZoneBack, ZONE_FADE_TIME);
   if (dangerZoneIcon) BossTweens::Blink(*dangerZoneIcon, ICON_BLINK_TIME);
 }

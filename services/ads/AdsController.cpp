@@ -96,8 +96,9 @@ void AdsController::ShowBannerAd() {
   if (!Globals::AdsAllowed() || !Globals::BannersAllowed() || isBannerVisible ||
       (globals && globals->isInterstitialAdShowing))
     return;
-  if (IAdsController* adapter = adsController.Get()) adapter->ShowBannerAd();
-  isBannerVisible = true;
+  // A banner the network has not made yet shows nothing, and the next request must try again.
+  IAdsController* adapter = adsController.Get();
+  isBannerVisible = adapter && adapter->ShowBannerAd();
 }
 
 void AdsController::DissmisBannerAd() {

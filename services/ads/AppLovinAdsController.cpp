@@ -117,8 +117,9 @@ void AppLovinAdsController::ShowRewardedAd() {
   rewardedStarted.Rise();
 }
 
-void AppLovinAdsController::ShowBannerAd() {
+bool AppLovinAdsController::ShowBannerAd() {
   AdMediationService::ShowBanner(BANNER_UNIT);
+  return AdMediationService::IsBannerShowing();
 }
 
 void AppLovinAdsController::DissmisBannerAd() {

@@ -25,7 +25,7 @@ class AppLovinAdsController : public engine::Component, public IAdsController {
   void Reconfigure(bool status) override;
   void ShowInterstitialAd() override;
   void ShowRewardedAd() override;
-  void ShowBannerAd() override;
+  bool ShowBannerAd() override;
   void DissmisBannerAd() override;
 
   void InitializeSdk(const engine::SdkConfiguration& config);

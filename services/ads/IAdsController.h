@@ -22,7 +22,8 @@ class IAdsController {
   virtual void Reconfigure(bool status) = 0;
   virtual void ShowInterstitialAd() = 0;
   virtual void ShowRewardedAd() = 0;
-  virtual void ShowBannerAd() = 0;
+  // Whether the banner is on screen afterwards: the network may not have made it yet.
+  virtual bool ShowBannerAd() = 0;
   virtual void DissmisBannerAd() = 0;
 };
 
@@ -41,7 +42,7 @@ class NullAdsController : public IAdsController {
   void Reconfigure(bool) override {}
   void ShowInterstitialAd() override {}
   void ShowRewardedAd() override {}
-  void ShowBannerAd() override {}
+  bool ShowBannerAd() override { return false; }
   void DissmisBannerAd() override {}
 
  private:

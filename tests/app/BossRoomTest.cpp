@@ -9,6 +9,7 @@
 
 #include "core/audio/AudioController.h"
 #include "engine/audio/AudioSource.h"
+#include "gameplay/bosses/BossRockHead.h"
 #include "gameplay/player/DirectionInput.h"
 #include "gameplay/player/ThrowingInput.h"
 #include "ui/hud/UI_BossFightPanel.h"
@@ -62,6 +63,27 @@ TEST_P(BossRoom, InputWaitsForTheBannerAndTheBossMusicFollowsIt) {
   EXPECT_FALSE(aimedDuringBanner);
   EXPECT_TRUE(BossMusicPlaying());
   EXPECT_TRUE(FramesUntil([this] { return InputOn(); }, 90)) << "the fight starts";
+}
+
+// The head's zone is turned toward the character and stretched until it reaches it; the warning icon
+// that then joins the zone keeps its square shape and size and stays near upright.
+TEST_F(GameRoomRun, TheRockHeadsWarningIconIsNotStretchedByItsZone) {
+  Play(BossLevel("Standard"));
+  auto* head = world.scene.FindObjectOfType<BossRockHead>();
+  ASSERT_NE(head, nullptr) << "the Standard boss level holds the rock boss";
+  ASSERT_TRUE(head->dangerZoneIcon);
+  const engine::Transform& icon = head->dangerZoneIcon->GetTransform();
+  const float size = icon.LossyScale().x;
+  head->ShowDangerZone(true);
+  ASSERT_TRUE(FramesUntil([head] { return head->DangerZoneReady(); }, 300));
+  ASSERT_GT(head->dangerZone->GetTransform().LocalScale().x, 1.5f) << "the zone grew toward the character";
+  Picture("rock-head-warning");
+  const engine::Vec3 across = icon.TransformVector({1, 0, 0});
+  const engine::Vec3 up = icon.TransformVector({0, 1, 0});
+  EXPECT_NEAR(across.Length(), size, 0.01f);
+  EXPECT_NEAR(up.Length(), size, 0.01f);
+  EXPECT_NEAR(across.x * up.x + across.y * up.y, 0.0f, 0.01f) << "no shear";
+  EXPECT_GE(up.y, up.Length() * 0.7f) << "within 45 degrees of upright";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BossRoom, ::testing::Values("Standard", "Gun", "Grenades"),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/GameRoomFixture.h"
 #include "engine/data/Template.h"
 #include "engine/services/AdMediationService.h"
@@ -56,6 +59,29 @@ TEST_F(GameRoomBanner, TheWorldIntroHidesItUntilTheNextLevel) {
   ASSERT_TRUE(NextLevelLoaded(1));
   Seconds(1.2f);
   EXPECT_TRUE(Showing()) << "the next level asks a second after it starts";
+}
+
+// An ad network slower than the level's first second: the banner it has not made yet is not shown, so
+// the front must not count it as shown, and the next level asks again and gets it.
+TEST_F(GameRoomBanner, ABannerAskedForBeforeTheNetworkIsUpIsAskedForAgainByTheNextLevel) {
+  // Longer than the fixture's wait for the network's due answers, so the level starts before it is up.
+  engine::RunConfig::Set("ads.delay_s", "8");
+  Play("Standard:1:1");
+  Seconds(1.2f);
+  ASSERT_EQ(engine::AdMediationService::BannersCreated(), 0) << "the network is still starting";
+  EXPECT_FALSE(Showing());
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (engine::AdMediationService::BannersCreated() == 0 && std::chrono::steady_clock::now() < giveUp) {
+    engine::AdMediationService::WaitIdle();
+    world.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GT(engine::AdMediationService::BannersCreated(), 0) << "the network came up";
+  Controller()->GameRoomUI()->OnRestart();
+  ASSERT_TRUE(NextLevelLoaded(1));
+  Seconds(1.2f);
+  Picture("banner-after-a-slow-start");
+  EXPECT_TRUE(Showing());
 }
 
 // The level intro over a level: its number on the world's backdrop, gone after its swing.
