@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -8,8 +9,12 @@
 #include "core/save/Globals.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueSettings.h"
+#include "engine/platform/RunConfig.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
 #include "ui/achievements/UI_AchievementPanelController.h"
 #include "ui/gym/UI_Gym.h"
 #include "ui/levels/UI_LevelPicker.h"
@@ -355,5 +360,126 @@ TEST_P(GymEntry, TheGymButtonOpensTheGymOnlyWhileTheGymIsSwitchedOn) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, GymEntry, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// Sets a run setting for one test and puts the default back.
+class SettingFor {
+ public:
+  SettingFor(const char* key, const std::string& value) : key(key) { engine::RunConfig::Set(key, value); }
+  ~SettingFor() { engine::RunConfig::Set(key, "0"); }
+
+ private:
+  const char* key;
+};
+
+// Where the pointer finds an element's corners: output pixels as canvas pixels.
+std::array<engine::Vec2, 4> PointerCorners(const engine::GameObject& object) {
+  engine::Vec2 corners[4];
+  object.GetComponent<engine::RectTransform>()->ScreenCorners(corners);
+  const float sx = 1080.0f / static_cast<float>(engine::UiScreen::Width());
+  const float sy = 1920.0f / static_cast<float>(engine::UiScreen::Height());
+  std::array<engine::Vec2, 4> out;
+  for (int i = 0; i < 4; ++i) out[i] = {corners[i].x * sx, corners[i].y * sy};
+  return out;
+}
+
+engine::Vec2 Centre(const engine::GameObject& object) {
+  const auto corners = PointerCorners(object);
+  return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+class NotchedMenu : public MenuPanels, public ::testing::WithParamInterface<const char*> {};
+
+// A notch moves the menu's logo to its notch height and its top bar down, and drops the mode panel's bar
+// below a strip of its colour; every other element of the menu stays where the scene file puts it.
+TEST_P(NotchedMenu, TheNotchMovesOnlyTheLogoTheTopBarAndTheModePanelsBar) {
+  const bool notch = std::string(GetParam()) != "0";
+  const SettingFor safeTop(engine::UiScreen::SAFE_TOP_KEY, GetParam());
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  std::ifstream in(std::string(TS_SOURCE_DIR) + "/data/Resources/Scenes/MainMenu.json");
+  const auto scene = nlohmann::json::parse(in);
+  int checked = 0;
+  for (const auto& element : scene["objects"][0]["children"]) {
+    const std::string name = element["name"];
+    const engine::GameObject* live = menu->Object().FindChild(name);
+    if (!live) continue;  // the gym entry leaves with the gym switched off
+    for (const auto& component : element.value("components", nlohmann::json::array())) {
+      if (component["type"] != "RectTransform" || !component.contains("anchoredPosition")) continue;
+      engine::Vec2 expected{component["anchoredPosition"][0], component["anchoredPosition"][1]};
+      if (notch && name == "Logo") expected.y = -342.0f;
+      if (notch && name == "TopBar") expected.y -= 90.0f;
+      const engine::Vec2 at = live->GetComponent<engine::RectTransform>()->anchoredPosition;
+      EXPECT_FLOAT_EQ(at.x, expected.x) << name;
+      EXPECT_FLOAT_EQ(at.y, expected.y) << name;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 3) << "the logo, the buttons and the top bar were compared";
+
+  Tap(MODES);
+  world.Frames(60);
+  const GameModePanelController* panel = world.scene.FindObjectOfType<GameModePanelController>();
+  ASSERT_NE(panel, nullptr);
+  const engine::GameObject* bar = panel->Object().FindChild("TopBar/Bar");
+  const engine::GameObject* strip = panel->Object().FindChild("TopBar/NotchStrip");
+  ASSERT_TRUE(bar && strip) << "the mode panel's bar stands apart from its notch strip";
+  EXPECT_FLOAT_EQ(bar->GetComponent<engine::RectTransform>()->anchoredPosition.y, notch ? -90.0f : 0.0f);
+  EXPECT_EQ(strip->ActiveSelf(), notch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NotchedMenu, ::testing::Values("0", "120"),
+                         [](const auto& info) { return std::string("safeTop") + info.param; });
+
+struct MenuShape {
+  int width, height;
+  float match;  // 0 keeps the canvas's width, 1 its height
+};
+
+class MenuOnScreen : public MenuPanels, public ::testing::WithParamInterface<MenuShape> {};
+
+// On a 4:3 screen the menu and its panels keep their full height and on a tall one their full width: every
+// button stays on the screen and answers a tap where it is drawn.
+TEST_P(MenuOnScreen, TheMenuAndItsPanelsFitTheScreenAndTheirButtonsAnswer) {
+  const MenuShape shape = GetParam();
+  engine::UiScreen::SetSizeOverride(shape.width, shape.height);
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, shape.match);
+  const char* buttons[] = {"Buttons/Modes", "Buttons/Outfits", "Buttons/Achievements", "TopBar/Options",
+                           "UI_ModesCarousel"};
+  for (const char* path : buttons) {
+    const engine::GameObject* button = menu->Object().FindChild(path);
+    ASSERT_NE(button, nullptr) << path;
+    for (const engine::Vec2& corner : PointerCorners(*button)) {
+      EXPECT_GE(corner.x, -0.5f) << path;
+      EXPECT_LE(corner.x, 1080.5f) << path;
+      EXPECT_GE(corner.y, -0.5f) << path;
+      EXPECT_LE(corner.y, 1920.5f) << path;
+    }
+  }
+  const engine::Vec2 modes = Centre(*menu->Object().FindChild("Buttons/Modes"));
+  const engine::Vec2 options = Centre(*menu->Object().FindChild("TopBar/Options"));
+  Tap(modes);
+  world.Frames(60);
+  const GameModePanelController* panel = world.scene.FindObjectOfType<GameModePanelController>();
+  ASSERT_NE(panel, nullptr) << "the mode button answers where it is drawn";
+  EXPECT_EQ(panel->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, shape.match);
+  Back();
+  Tap(options);
+  world.Frames(60);
+  const OptionsPanelController* optionsPanel = world.scene.FindObjectOfType<OptionsPanelController>();
+  ASSERT_NE(optionsPanel, nullptr) << "the options button answers where it is drawn";
+  EXPECT_EQ(optionsPanel->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, shape.match);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuOnScreen,
+                         ::testing::Values(MenuShape{1080, 1920, 0}, MenuShape{600, 800, 1},
+                                           MenuShape{450, 1050, 0}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
