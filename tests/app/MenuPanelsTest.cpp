@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string>
@@ -23,7 +24,10 @@
 #include "ui/menu/MainMenuController.h"
 #include "ui/menu/TopMenuBehaviour.h"
 #include "ui/modes/ScrollSnapRectExtended.h"
+#include "ui/modes/UI_ScrollElement.h"
+#include "ui/modes/UI_ScrollText.h"
 #include "ui/options/OptionsPanelController.h"
+#include "ui/outfits/UI_OutfitButton.h"
 #include "ui/outfits/UI_OutfitsPanel.h"
 #include "ui/panels/UI_NewLevelsSoon.h"
 #include "ui/shop/UI_IAPPanel.h"
@@ -64,9 +68,10 @@ int LevelsOf(const std::string& mode) {
 // The game booted as a returning player starts it (no --play), to the menu.
 class MenuPanels : public GameRoomRun {
  protected:
-  void BootToMenu() {
+  void BootToMenu(int money = PlayerData{}.money) {
     PlayerData returning;
-    returning.gameRuns = 1;  // the first start goes straight to a level
+    returning.gameRuns = 1;
+    returning.money = money;  // the first start goes straight to a level
     ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
         "userPreferences.dat",
         DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
@@ -481,5 +486,68 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuOnScreen,
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A drag across the menu's pages snaps to the next mode: its name fades in over the pages, and a mode the
+// player has not the stars for keeps its play button shut; dragged back, the first mode plays again.
+TEST_F(MenuPanels, DraggingThePagesSnapsToAModeAndALockedModeDoesNotPlay) {
+  BootToMenu();
+  const ScrollSnapRectExtended* pages = world.scene.FindObjectOfType<ScrollSnapRectExtended>();
+  const UI_ScrollText* title = world.scene.FindObjectOfType<UI_ScrollText>();
+  ASSERT_TRUE(pages && title);
+  const UI_ScrollElement* gun = nullptr;
+  for (const UI_ScrollElement* element : world.scene.FindObjectsOfType<UI_ScrollElement>())
+    if (element->gameMode == GameMode::Gun) gun = element;
+  ASSERT_NE(gun, nullptr);
+  auto drag = [this](float fromX, float toX) {
+    engine::Input::QueuePointerDown({fromX, 900.0f});
+    world.Frames(1);
+    for (int step = 1; step <= 40; ++step) {
+      engine::Input::QueuePointerMove({fromX + (toX - fromX) * static_cast<float>(step) / 40.0f, 900.0f});
+      world.Frames(1);
+    }
+    engine::Input::QueuePointerUp({toX, 900.0f});
+    world.Frames(90);
+  };
+
+  drag(900.0f, 180.0f);
+  EXPECT_EQ(pages->CurrentPage(), 1);
+  EXPECT_EQ(title->_textComponent->GetText(), "Flaming\nFists");
+  EXPECT_FLOAT_EQ(title->_textComponent->color.a, 1.0f) << "the name has faded back in";
+  ASSERT_NE(gun->button.Get(), nullptr);
+  EXPECT_FALSE(gun->button->interactable) << "no stars yet for the second mode";
+  Tap(PLAY);
+  world.Frames(60);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+
+  drag(180.0f, 900.0f);
+  EXPECT_EQ(pages->CurrentPage(), 0);
+  EXPECT_EQ(title->_textComponent->GetText(), "Punch\nThem");
+  Tap(PLAY);
+  ExpectLevel(GameMode::Standard, 1);
+}
+
+// A skin bought in the menu's outfits panel costs its price once, is worn at once and is what the record
+// on disk says for the next start.
+TEST_F(MenuPanels, BuyingAnOutfitInTheMenuSpendsItsPriceOnceAndWearsIt) {
+  BootToMenu(600);
+  Tap(OUTFITS);
+  world.Frames(60);
+  Skins::UI_OutfitButton* blue = nullptr;  // priced 500
+  for (Skins::UI_OutfitButton* button : world.scene.FindObjectsOfType<Skins::UI_OutfitButton>())
+    if (button->skinData && button->skinData->id == "Blue") blue = button;
+  ASSERT_NE(blue, nullptr);
+  const engine::Vec2 at = Centre(blue->Object());
+  Tap(at);
+  world.Frames(40);
+  Tap(at);  // owned now: worn again, not bought again
+  world.Frames(40);
+  EXPECT_EQ(Record().money, 100);
+  EXPECT_EQ(Record().equipedSkinId, "Blue");
+  EXPECT_TRUE(blue->isActive);
+  const PlayerData saved = RecordOnDisk();
+  EXPECT_EQ(saved.money, 100);
+  EXPECT_EQ(saved.equipedSkinId, "Blue");
+  EXPECT_EQ(std::count(saved.unlockedSkinsIds.begin(), saved.unlockedSkinsIds.end(), "Blue"), 1);
+}
 
 }  // namespace
