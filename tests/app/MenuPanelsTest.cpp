@@ -11,6 +11,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueSettings.h"
 #include "engine/platform/RunConfig.h"
+#include "engine/services/AdMediationService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -548,6 +550,38 @@ TEST_F(MenuPanels, BuyingAnOutfitInTheMenuSpendsItsPriceOnceAndWearsIt) {
   EXPECT_EQ(saved.money, 100);
   EXPECT_EQ(saved.equipedSkinId, "Blue");
   EXPECT_EQ(std::count(saved.unlockedSkinsIds.begin(), saved.unlockedSkinsIds.end(), "Blue"), 1);
+}
+
+// The shop's gems button, opened from the menu's coin button, pays its gem only when the advertisement
+// reports the reward: one closed early pays nothing, one watched pays one gem and the record on disk keeps
+// it.
+TEST_F(MenuPanels, TheShopsGemsButtonPaysOnlyOnTheRewardNotice) {
+  BootToMenu();
+  Tap(COINS);
+  world.Frames(40);
+  const UI_IAPPanel* shop = world.scene.FindObjectOfType<UI_IAPPanel>();
+  ASSERT_NE(shop, nullptr);
+  const engine::GameObject* gems = shop->Object().FindChild("Content/Sheet/GemsOffer/WatchButton");
+  ASSERT_NE(gems, nullptr);
+  const int before = Record().gems;
+  struct Case {
+    engine::AdMediationService::Outcome outcome;
+    int paid;
+  };
+  int expected = before;
+  for (const Case c : {Case{engine::AdMediationService::Outcome::Closed, 0},
+                       Case{engine::AdMediationService::Outcome::Watched, 1}}) {
+    ASSERT_TRUE(FramesUntil([gems] { return gems->GetComponent<engine::Button>()->IsInteractable(); }))
+        << "an advertisement is ready";
+    engine::AdMediationService::QueueOutcome(c.outcome);
+    Tap(Centre(*gems));
+    EXPECT_EQ(Record().gems, expected) << "nothing on the press itself";
+    if (engine::AdMediationService::IsAdShowing()) engine::AdMediationService::CloseShownAd();
+    world.Frames(30);
+    expected += c.paid;
+    EXPECT_EQ(Record().gems, expected);
+    EXPECT_EQ(RecordOnDisk().gems, expected);
+  }
 }
 
 }  // namespace
