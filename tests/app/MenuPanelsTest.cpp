@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiScreen.h"
+#include "services/consent/RODOPrivacyMenu.h"
+#include "services/consent/UserConsentManager.h"
 #include "ui/achievements/UI_AchievementPanelController.h"
 #include "ui/gym/UI_Gym.h"
 #include "ui/levels/UI_LevelPicker.h"
@@ -51,6 +53,9 @@ constexpr engine::Vec2 OUTFITS_CLOSE{980.0f, 540.0f};
 constexpr engine::Vec2 SOON_MENU_BUTTON{540.0f, 1190.0f};
 // The level picker's second tile.
 constexpr engine::Vec2 SECOND_TILE{540.0f, 552.0f};
+// The options panel's way to the privacy menu, and the privacy menu's middle button.
+constexpr engine::Vec2 PRIVACY_SETTINGS{540.0f, 1420.0f};
+constexpr engine::Vec2 WITHDRAW{540.0f, 1202.0f};
 
 // The number of levels in each world of a shipped mode catalogue.
 std::vector<int> WorldSizes(const std::string& mode) {
@@ -70,10 +75,11 @@ int LevelsOf(const std::string& mode) {
 // The game booted as a returning player starts it (no --play), to the menu.
 class MenuPanels : public GameRoomRun {
  protected:
-  void BootToMenu(int money = PlayerData{}.money) {
+  void BootToMenu(int money = PlayerData{}.money, bool consented = false) {
     PlayerData returning;
     returning.gameRuns = 1;
-    returning.money = money;  // the first start goes straight to a level
+    returning.money = money;
+    returning.RODOAccepted = consented;  // the first start goes straight to a level
     ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
         "userPreferences.dat",
         DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
@@ -582,6 +588,27 @@ TEST_F(MenuPanels, TheShopsGemsButtonPaysOnlyOnTheRewardNotice) {
     EXPECT_EQ(Record().gems, expected);
     EXPECT_EQ(RecordOnDisk().gems, expected);
   }
+}
+
+// The privacy menu, reached from the menu's options, withdraws the agreement a player gave in an earlier
+// run: the ad service hears of it and the record on disk keeps it.
+TEST_F(MenuPanels, ThePrivacyMenuFromTheOptionsWithdrawsConsentAndTellsTheAdService) {
+  // What the earlier run's accepted consent question left: the stored answer and the record's flag.
+  engine::KeyValueSettings::SetInt(UserConsentManager::PlayerPrefsConsentKey, 1);
+  BootToMenu(PlayerData{}.money, true);
+  ASSERT_TRUE(engine::AdMediationService::HasUserConsent())
+      << "the boot told the ad service of the agreement";
+  Tap(OPTIONS);
+  world.Frames(60);
+  ASSERT_TRUE(Open<OptionsPanelController>());
+  Tap(PRIVACY_SETTINGS);
+  world.Frames(30);
+  ASSERT_NE(world.scene.FindObjectOfType<RODOPrivacyMenu>(), nullptr);
+  Tap(WITHDRAW);
+  world.Frames(30);
+  EXPECT_FALSE(Record().RODOAccepted);
+  EXPECT_FALSE(engine::AdMediationService::HasUserConsent());
+  EXPECT_FALSE(RecordOnDisk().RODOAccepted);
 }
 
 }  // namespace

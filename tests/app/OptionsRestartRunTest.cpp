@@ -16,6 +16,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueSettings.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/RunConfig.h"
@@ -25,6 +26,8 @@
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/services/AdMediationService.h"
 #include "engine/ui/UiScreen.h"
+#include "services/consent/RODOInfoPanelController.h"
+#include "services/consent/UserConsentManager.h"
 #include "ui/options/OptionsPanelController.h"
 #include "ui/options/UI_OptionsToggle.h"
 
@@ -36,6 +39,11 @@ namespace fs = std::filesystem;
 constexpr engine::Vec2 OPTIONS{968.0f, 95.0f};
 constexpr engine::Vec2 MUSIC_SWITCH{790.0f, 640.0f};
 constexpr engine::Vec2 SOUND_SWITCH{790.0f, 780.0f};
+// The options panel's way to the privacy menu, the privacy menu's middle button and the agree button of the
+// panel that asks again (the third of its row).
+constexpr engine::Vec2 PRIVACY_SETTINGS{540.0f, 1420.0f};
+constexpr engine::Vec2 WITHDRAW{540.0f, 1202.0f};
+constexpr engine::Vec2 AGREE{805.0f, 1202.0f};
 
 float MixerDb(const char* parameter) {
   float db = 1.0f;
@@ -104,9 +112,10 @@ class OptionsRestart : public ::testing::Test {
   ~OptionsRestart() override { fs::remove_all(data); }
 
   // A record left by an earlier run, so the first start here opens the menu.
-  static void WriteReturningPlayer() {
+  static void WriteReturningPlayer(bool consented = false) {
     PlayerData returning;
     returning.gameRuns = 1;
+    returning.RODOAccepted = consented;
     ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
         "userPreferences.dat",
         DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
@@ -140,6 +149,40 @@ TEST_F(OptionsRestart, SwitchesTurnedOffStayOffAndSilentAfterARestart) {
   EXPECT_FALSE(panel->soundToggle->isOn);
   EXPECT_FALSE(panel->musicToggle->isOn);
   EXPECT_TRUE(panel->hapticToggle->isOn);
+}
+
+// Consent withdrawn in the privacy menu stays withdrawn in the next start unless the player agreed again
+// in the panel that asks: the ad service hears the same answer the player gave last.
+TEST_F(OptionsRestart, AWithdrawnConsentStaysWithdrawnInTheNextStartUntilThePlayerAgreesAgain) {
+  for (const bool agreesAgain : {false, true}) {
+    SCOPED_TRACE(agreesAgain ? "agreed again" : "withdrawn");
+    fs::remove_all(data);
+    fs::create_directories(data);
+    {
+      GameRun first(data, geoIp);
+      WriteReturningPlayer(true);
+      engine::KeyValueSettings::SetInt(UserConsentManager::PlayerPrefsConsentKey, 1);
+      ASSERT_TRUE(first.BootToMenu());
+      ASSERT_TRUE(engine::AdMediationService::HasUserConsent());
+      ASSERT_NE(first.OpenOptions(), nullptr);
+      first.Tap(PRIVACY_SETTINGS);
+      first.world.Frames(30);
+      first.Tap(WITHDRAW);
+      first.world.Frames(60 * 2);
+      ASSERT_NE(first.world.scene.FindObjectOfType<RODOInfoPanelController>(), nullptr)
+          << "the panel asks again";
+      EXPECT_FALSE(engine::AdMediationService::HasUserConsent());
+      if (agreesAgain) {
+        first.Tap(AGREE);
+        first.world.Frames(30);
+        EXPECT_TRUE(engine::AdMediationService::HasUserConsent());
+      }
+    }
+    GameRun second(data, geoIp);
+    ASSERT_TRUE(second.BootToMenu());
+    EXPECT_EQ(engine::AdMediationService::HasUserConsent(), agreesAgain);
+    EXPECT_EQ(engine::KeyValueSettings::HasKey(UserConsentManager::PlayerPrefsConsentKey), agreesAgain);
+  }
 }
 
 }  // namespace
