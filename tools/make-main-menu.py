@@ -224,7 +224,7 @@ def menu_button(name, pos, icon_children, key, op):
          "onClick": [call(MENU, CONTROLLER, op)]},
     ], [
         dict(node("Icon", [rect((-92, 0), (130, 130))], icon_children), transform={"scale": [0.85, 0.85, 1]}),
-        node("Label", [rect((70, 2), (196, 100))] + text("", 40, "#FFFFFF", key=key)),
+        node("Label", [rect((66, 2), (190, 100))] + text("", 36, "#FFFFFF", key=key)),
     ])
 
 
@@ -339,6 +339,9 @@ def mode_entry(number, page, title_key, colour, icon, icon_size, y):
     ])
 
 
+MODE_BAR = "#2B3A55"
+
+
 def mode_panel():
     back = look("Menu/BackButton", "circle", BLUE, (130, 130), width=0.05)
     counter = look("Menu/StarsPill", "rounded", "#1B1B1FCC", (260, 104), 52, outline=None)
@@ -357,22 +360,30 @@ def mode_panel():
             node("Content", [rect(stretch=True)], [
                 label("Heading", (0, 510), (900, 80), 40, "#C9D6EE", key="ModePanel_Hint"),
             ] + entries),
+            # The bar slides in as a whole; with a notch its face drops below it over a strip of its colour.
             node("TopBar", [
                 {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                  "anchoredPosition": [0, 0], "sizeDelta": [0, 230]},
-                image("#2B3A55"),
             ], [
-                node("Edge", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                               "anchoredPosition": [0, 0], "sizeDelta": [0, 8]}, image(OUTLINE)]),
-                node("Back", [rect((110, -10), (130, 130), anchor=(0, 0.5)), image(sprite=back, raycast=True),
-                              {"type": "Button", "onClick": [call(".", "GameModePanelController", "OnBackAction")]}],
-                     [label("Arrow", (-4, 4), (130, 130), 72, "#FFFFFF", value="←")]),
-                node("Title", [rect((-50, -10), (480, 120))] + text("", 56, "#FFFFFF", key="ModePanel_Title")),
-                node("Stars", [rect((-160, -10), (250, 104), anchor=(1, 0.5)), image(sprite=counter),
-                               {"type": "ModeStarsCounter", "starsText": "TopBar/Stars/Count",
-                                "gameModesToSearch": [m[0] for m in MODES]}], [
-                    star("Star", (-76, 2), 70, STAR_ON),
-                    label("Count", (34, 2), (160, 90), 48, "#FFFFFF", value="0/0"),
+                dict(node("NotchStrip", [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
+                                          "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [0, 90]},
+                                         image(MODE_BAR)]), active=False),
+                node("Bar", [rect(stretch=True), image(MODE_BAR),
+                             {"type": "LevelPickerNotchAdjustment", "notchAdjustmentImage": "TopBar/NotchStrip"}], [
+                    node("Edge", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+                                   "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [0, 8]},
+                                  image(OUTLINE)]),
+                    node("Back", [rect((110, -10), (130, 130), anchor=(0, 0.5)), image(sprite=back, raycast=True),
+                                  {"type": "Button",
+                                   "onClick": [call(".", "GameModePanelController", "OnBackAction")]}],
+                         [label("Arrow", (-4, 4), (130, 130), 72, "#FFFFFF", value="←")]),
+                    node("Title", [rect((-50, -10), (480, 120))] + text("", 56, "#FFFFFF", key="ModePanel_Title")),
+                    node("Stars", [rect((-160, -10), (250, 104), anchor=(1, 0.5)), image(sprite=counter),
+                                   {"type": "ModeStarsCounter", "starsText": "TopBar/Bar/Stars/Count",
+                                    "gameModesToSearch": [m[0] for m in MODES]}], [
+                        star("Star", (-76, 2), 70, STAR_ON),
+                        label("Count", (34, 2), (160, 90), 48, "#FFFFFF", value="0/0"),
+                    ]),
                 ]),
             ]),
         ],

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "services/consent/RODO.h"
 #include "services/consent/RODOPanels.h"
+#include "services/consent/UserConsentManager.h"
 
 void RODOInfoPanelController::OnCreate() {
   GetScene().DontDestroyOnLoad(&Object());
@@ -47,7 +48,8 @@ void RODOInfoPanelController::OnAgreeButtonPressed() {
     preferences->Save();
   }
   if (RODO::OnRodoAccepted.HasListeners()) RODO::OnRodoAccepted.Invoke();
-  // Agreeing again also tells the ad service that consent is given.
+  // Agreeing again also tells the ad service that consent is given, in this start and the next.
+  UserConsentManager::Instance().SetConsent();
   if (Globals::services->reconfigureAds) Globals::services->reconfigureAds(true);
   DestroyPanel();
 }

@@ -5,12 +5,29 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SimplePanel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSprite.h"
 
 using namespace engine;
 
 namespace RODOPanels {
+
+namespace {
+
+// Three buttons share the panel's width: a long word shrinks to stay inside its button on narrow screens.
+void FitLabel(Button& button) {
+  GameObject* label = button.Object().FindDeepChild("Label");
+  Text* text = label ? label->GetComponent<Text>() : nullptr;
+  if (!text) return;
+  text->maxSize = text->fontSize;
+  text->minSize = 24;
+  text->bestFit = true;
+  RequireRect(*label).sizeDelta.x -= 2.0f * LABEL_MARGIN;
+}
+
+}  // namespace
 
 CanvasGroup* Build(GameObject& root, const std::string& title, const std::string& text,
                    std::vector<ButtonSpec> buttons) {
@@ -31,6 +48,7 @@ CanvasGroup* Build(GameObject& root, const std::string& title, const std::string
         SimplePanel::AddButton(panel->Object(), "Button" + std::to_string(i), {left + 0.01f, 0.07f},
                                {left + width - 0.01f, 0.3f}, buttons[i].label, {0.25f, 0.42f, 0.78f, 1.0f});
     if (buttons[i].onClick) button->onClick.Connect(std::move(buttons[i].onClick));
+    FitLabel(*button);
   }
   return group;
 }

@@ -17,6 +17,8 @@ namespace RODOPanels {
 
 constexpr int SORTING_ORDER = 4000;
 constexpr float FADE_SECONDS = 0.3f;
+// Room kept between a button's label and its edges, in canvas units.
+constexpr float LABEL_MARGIN = 14.0f;
 
 struct ButtonSpec {
   std::string label;

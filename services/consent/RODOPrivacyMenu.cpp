@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "services/consent/RODO.h"
 #include "services/consent/RODOPanels.h"
+#include "services/consent/UserConsentManager.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ engine::Routine RODOCancelConsentSucessfully::ShowRODO() {
     preferences->playerData.RODOAccepted = false;
     preferences->Save();
   }
-  // Withdrawing also tells the ad service that consent is withdrawn.
+  // Withdrawing also tells the ad service that consent is withdrawn, and the next start hears it too.
+  UserConsentManager::Instance().WithdrawConsent();
   if (Globals* globals = Globals::Instance()) globals->OnRodoConsentWithhold();
   co_await engine::WaitSeconds(waitSeconds);
   CreatePanel(RODO::INFO_PANEL);

@@ -97,6 +97,11 @@ void UserConsentManager::SetConsent() {
   _hasUserConsent = true;
 }
 
+void UserConsentManager::WithdrawConsent() {
+  engine::KeyValueSettings::DeleteKey(PlayerPrefsConsentKey);
+  _hasUserConsent = false;
+}
+
 void UserConsentManager::ConsentRequiredForUser(std::function<void(bool)> done) {
   if (_userConsentSettings.ignoreCountry) {
     done(true);

@@ -39,6 +39,8 @@ class UserConsentManager {
   // else later on the main thread. An empty continuation is simply not called.
   void HandleGdpr(std::function<void()> onConfirmed);
   void SetConsent();
+  // Forgets the stored agreement, so the next start asks or goes on without consent.
+  void WithdrawConsent();
   void ConsentRequiredForUser(std::function<void(bool)> done);
   // The country code, or "" when the request failed, timed out or its answer could not be read.
   void GetCountry(std::function<void(std::string)> done);

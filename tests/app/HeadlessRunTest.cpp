@@ -105,6 +105,32 @@ TEST_F(HeadlessRunTest, TheScreenshotMatchesARunThatDrawsEveryFrame) {
   }
 }
 
+// The notch and screen options reach the menu's layout: a notch given on the command line or as a setting
+// draws the same moved menu, unlike the one without, and a screen size sets the picture's size.
+TEST_F(HeadlessRunTest, TheNotchAndScreenOptionsChangeTheMenu) {
+  std::ofstream(dir / "accept.txt") << "240 down 540 1450\n241 up 540 1450\n";
+  ASSERT_EQ(Run("--frames 300 --input-script " + (dir / "accept.txt").string()), 0);
+  const fs::path answered = dir / "answered";
+  fs::copy(dir / "data", answered, fs::copy_options::recursive);
+  auto menu = [&](const std::string& name, const std::string& args) {
+    fs::remove_all(dir / "data");
+    fs::copy(answered, dir / "data", fs::copy_options::recursive);
+    const fs::path shot = dir / (name + ".png");
+    EXPECT_EQ(Run("--frames 150 --screenshot " + shot.string() + " " + args), 0) << name;
+    EXPECT_NE(ReadText(dir / "stdout.txt").find("MainMenu"), std::string::npos) << name << " opens the menu";
+    return shot;
+  };
+  const fs::path plain = menu("plain", "");
+  const fs::path notch = menu("notch", "--safe-top 120");
+  const fs::path setting = menu("setting", "--config ui.safe_top=120");
+  const fs::path wide = menu("wide", "--screen 720x960");
+  ASSERT_FALSE(ReadText(plain).empty());
+  EXPECT_NE(ReadText(notch), ReadText(plain)) << "the notch moved nothing";
+  EXPECT_EQ(ReadText(setting), ReadText(notch)) << "the setting and the option differ";
+  EXPECT_EQ(ReadPngSize(wide).width, 720u);
+  EXPECT_EQ(ReadPngSize(wide).height, 960u);
+}
+
 TEST_F(HeadlessRunTest, AScreenshotFrameBeyondTheRunFails) {
   EXPECT_EQ(Run("--frames 5 --screenshot-at 10 --screenshot " + (dir / "never.png").string()), 1);
   EXPECT_FALSE(fs::exists(dir / "never.png"));

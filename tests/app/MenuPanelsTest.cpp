@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -8,8 +10,16 @@
 #include "core/save/Globals.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueSettings.h"
+#include "engine/platform/RunConfig.h"
+#include "engine/services/AdMediationService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiScreen.h"
+#include "services/consent/RODOPrivacyMenu.h"
+#include "services/consent/UserConsentManager.h"
 #include "ui/achievements/UI_AchievementPanelController.h"
 #include "ui/gym/UI_Gym.h"
 #include "ui/levels/UI_LevelPicker.h"
@@ -18,7 +28,10 @@
 #include "ui/menu/MainMenuController.h"
 #include "ui/menu/TopMenuBehaviour.h"
 #include "ui/modes/ScrollSnapRectExtended.h"
+#include "ui/modes/UI_ScrollElement.h"
+#include "ui/modes/UI_ScrollText.h"
 #include "ui/options/OptionsPanelController.h"
+#include "ui/outfits/UI_OutfitButton.h"
 #include "ui/outfits/UI_OutfitsPanel.h"
 #include "ui/panels/UI_NewLevelsSoon.h"
 #include "ui/shop/UI_IAPPanel.h"
@@ -40,6 +53,9 @@ constexpr engine::Vec2 OUTFITS_CLOSE{980.0f, 540.0f};
 constexpr engine::Vec2 SOON_MENU_BUTTON{540.0f, 1190.0f};
 // The level picker's second tile.
 constexpr engine::Vec2 SECOND_TILE{540.0f, 552.0f};
+// The options panel's way to the privacy menu, and the privacy menu's middle button.
+constexpr engine::Vec2 PRIVACY_SETTINGS{540.0f, 1420.0f};
+constexpr engine::Vec2 WITHDRAW{540.0f, 1202.0f};
 
 // The number of levels in each world of a shipped mode catalogue.
 std::vector<int> WorldSizes(const std::string& mode) {
@@ -351,5 +367,246 @@ TEST_P(GymEntry, TheGymButtonOpensTheGymOnlyWhileTheGymIsSwitchedOn) {
 
 INSTANTIATE_TEST_SUITE_P(Menu, GymEntry, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// Sets a run setting for one test and puts the default back.
+class SettingFor {
+ public:
+  SettingFor(const char* key, const std::string& value) : key(key) { engine::RunConfig::Set(key, value); }
+  ~SettingFor() { engine::RunConfig::Set(key, "0"); }
+
+ private:
+  const char* key;
+};
+
+// Where the pointer finds an element's corners: output pixels as canvas pixels.
+std::array<engine::Vec2, 4> PointerCorners(const engine::GameObject& object) {
+  engine::Vec2 corners[4];
+  object.GetComponent<engine::RectTransform>()->ScreenCorners(corners);
+  const float sx = 1080.0f / static_cast<float>(engine::UiScreen::Width());
+  const float sy = 1920.0f / static_cast<float>(engine::UiScreen::Height());
+  std::array<engine::Vec2, 4> out;
+  for (int i = 0; i < 4; ++i) out[i] = {corners[i].x * sx, corners[i].y * sy};
+  return out;
+}
+
+engine::Vec2 Centre(const engine::GameObject& object) {
+  const auto corners = PointerCorners(object);
+  return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+class NotchedMenu : public MenuPanels, public ::testing::WithParamInterface<const char*> {};
+
+// A notch moves the menu's logo to its notch height and its top bar down, and drops the mode panel's bar
+// below a strip of its colour; every other element of the menu stays where the scene file puts it.
+TEST_P(NotchedMenu, TheNotchMovesOnlyTheLogoTheTopBarAndTheModePanelsBar) {
+  const bool notch = std::string(GetParam()) != "0";
+  const SettingFor safeTop(engine::UiScreen::SAFE_TOP_KEY, GetParam());
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  std::ifstream in(std::string(TS_SOURCE_DIR) + "/data/Resources/Scenes/MainMenu.json");
+  const auto scene = nlohmann::json::parse(in);
+  int checked = 0;
+  for (const auto& element : scene["objects"][0]["children"]) {
+    const std::string name = element["name"];
+    const engine::GameObject* live = menu->Object().FindChild(name);
+    if (!live) continue;  // the gym entry leaves with the gym switched off
+    for (const auto& component : element.value("components", nlohmann::json::array())) {
+      if (component["type"] != "RectTransform" || !component.contains("anchoredPosition")) continue;
+      engine::Vec2 expected{component["anchoredPosition"][0], component["anchoredPosition"][1]};
+      if (notch && name == "Logo") expected.y = -342.0f;
+      if (notch && name == "TopBar") expected.y -= 90.0f;
+      const engine::Vec2 at = live->GetComponent<engine::RectTransform>()->anchoredPosition;
+      EXPECT_FLOAT_EQ(at.x, expected.x) << name;
+      EXPECT_FLOAT_EQ(at.y, expected.y) << name;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 3) << "the logo, the buttons and the top bar were compared";
+
+  Tap(MODES);
+  world.Frames(60);
+  const GameModePanelController* panel = world.scene.FindObjectOfType<GameModePanelController>();
+  ASSERT_NE(panel, nullptr);
+  const engine::GameObject* bar = panel->Object().FindChild("TopBar/Bar");
+  const engine::GameObject* strip = panel->Object().FindChild("TopBar/NotchStrip");
+  ASSERT_TRUE(bar && strip) << "the mode panel's bar stands apart from its notch strip";
+  EXPECT_FLOAT_EQ(bar->GetComponent<engine::RectTransform>()->anchoredPosition.y, notch ? -90.0f : 0.0f);
+  EXPECT_EQ(strip->ActiveSelf(), notch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, NotchedMenu, ::testing::Values("0", "120"),
+                         [](const auto& info) { return std::string("safeTop") + info.param; });
+
+struct MenuShape {
+  int width, height;
+  float match;  // 0 keeps the canvas's width, 1 its height
+};
+
+class MenuOnScreen : public MenuPanels, public ::testing::WithParamInterface<MenuShape> {};
+
+// On a 4:3 screen the menu and its panels keep their full height and on a tall one their full width: every
+// button stays on the screen and answers a tap where it is drawn.
+TEST_P(MenuOnScreen, TheMenuAndItsPanelsFitTheScreenAndTheirButtonsAnswer) {
+  const MenuShape shape = GetParam();
+  engine::UiScreen::SetSizeOverride(shape.width, shape.height);
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, shape.match);
+  const char* buttons[] = {"Buttons/Modes", "Buttons/Outfits", "Buttons/Achievements", "TopBar/Options",
+                           "UI_ModesCarousel"};
+  for (const char* path : buttons) {
+    const engine::GameObject* button = menu->Object().FindChild(path);
+    ASSERT_NE(button, nullptr) << path;
+    for (const engine::Vec2& corner : PointerCorners(*button)) {
+      EXPECT_GE(corner.x, -0.5f) << path;
+      EXPECT_LE(corner.x, 1080.5f) << path;
+      EXPECT_GE(corner.y, -0.5f) << path;
+      EXPECT_LE(corner.y, 1920.5f) << path;
+    }
+  }
+  const engine::Vec2 modes = Centre(*menu->Object().FindChild("Buttons/Modes"));
+  const engine::Vec2 options = Centre(*menu->Object().FindChild("TopBar/Options"));
+  Tap(modes);
+  world.Frames(60);
+  const GameModePanelController* panel = world.scene.FindObjectOfType<GameModePanelController>();
+  ASSERT_NE(panel, nullptr) << "the mode button answers where it is drawn";
+  EXPECT_EQ(panel->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, shape.match);
+  Back();
+  Tap(options);
+  world.Frames(60);
+  const OptionsPanelController* optionsPanel = world.scene.FindObjectOfType<OptionsPanelController>();
+  ASSERT_NE(optionsPanel, nullptr) << "the options button answers where it is drawn";
+  EXPECT_EQ(optionsPanel->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, shape.match);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuOnScreen,
+                         ::testing::Values(MenuShape{1080, 1920, 0}, MenuShape{600, 800, 1},
+                                           MenuShape{450, 1050, 0}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// A drag across the menu's pages snaps to the next mode: its name fades in over the pages, and a mode the
+// player has not the stars for keeps its play button shut; dragged back, the first mode plays again.
+TEST_F(MenuPanels, DraggingThePagesSnapsToAModeAndALockedModeDoesNotPlay) {
+  BootToMenu();
+  const ScrollSnapRectExtended* pages = world.scene.FindObjectOfType<ScrollSnapRectExtended>();
+  const UI_ScrollText* title = world.scene.FindObjectOfType<UI_ScrollText>();
+  ASSERT_TRUE(pages && title);
+  const UI_ScrollElement* gun = nullptr;
+  for (const UI_ScrollElement* element : world.scene.FindObjectsOfType<UI_ScrollElement>())
+    if (element->gameMode == GameMode::Gun) gun = element;
+  ASSERT_NE(gun, nullptr);
+  auto drag = [this](float fromX, float toX) {
+    engine::Input::QueuePointerDown({fromX, 900.0f});
+    world.Frames(1);
+    for (int step = 1; step <= 40; ++step) {
+      engine::Input::QueuePointerMove({fromX + (toX - fromX) * static_cast<float>(step) / 40.0f, 900.0f});
+      world.Frames(1);
+    }
+    engine::Input::QueuePointerUp({toX, 900.0f});
+    world.Frames(90);
+  };
+
+  drag(900.0f, 180.0f);
+  EXPECT_EQ(pages->CurrentPage(), 1);
+  EXPECT_EQ(title->_textComponent->GetText(), "Flaming\nFists");
+  EXPECT_FLOAT_EQ(title->_textComponent->color.a, 1.0f) << "the name has faded back in";
+  ASSERT_NE(gun->button.Get(), nullptr);
+  EXPECT_FALSE(gun->button->interactable) << "no stars yet for the second mode";
+  Tap(PLAY);
+  world.Frames(60);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "MainMenu");
+
+  drag(180.0f, 900.0f);
+  EXPECT_EQ(pages->CurrentPage(), 0);
+  EXPECT_EQ(title->_textComponent->GetText(), "Punch\nThem");
+  Tap(PLAY);
+  ExpectLevel(GameMode::Standard, 1);
+}
+
+// A skin bought in the menu's outfits panel costs its price once, is worn at once and is what the record
+// on disk says for the next start.
+TEST_F(MenuPanels, BuyingAnOutfitInTheMenuSpendsItsPriceOnceAndWearsIt) {
+  PlayerData returning = ReturningPlayer();
+  returning.money = 600;
+  BootToMenu(returning);
+  Tap(OUTFITS);
+  world.Frames(60);
+  Skins::UI_OutfitButton* blue = nullptr;  // priced 500
+  for (Skins::UI_OutfitButton* button : world.scene.FindObjectsOfType<Skins::UI_OutfitButton>())
+    if (button->skinData && button->skinData->id == "Blue") blue = button;
+  ASSERT_NE(blue, nullptr);
+  const engine::Vec2 at = Centre(blue->Object());
+  Tap(at);
+  world.Frames(40);
+  Tap(at);  // owned now: worn again, not bought again
+  world.Frames(40);
+  EXPECT_EQ(Record().money, 100);
+  EXPECT_EQ(Record().equipedSkinId, "Blue");
+  EXPECT_TRUE(blue->isActive);
+  const PlayerData saved = RecordOnDisk();
+  EXPECT_EQ(saved.money, 100);
+  EXPECT_EQ(saved.equipedSkinId, "Blue");
+  EXPECT_EQ(std::count(saved.unlockedSkinsIds.begin(), saved.unlockedSkinsIds.end(), "Blue"), 1);
+}
+
+// The shop's gems button, opened from the menu's coin button, pays its gem only when the advertisement
+// reports the reward: one closed early pays nothing, one watched pays one gem and the record on disk keeps
+// it.
+TEST_F(MenuPanels, TheShopsGemsButtonPaysOnlyOnTheRewardNotice) {
+  BootToMenu();
+  Tap(COINS);
+  world.Frames(40);
+  const UI_IAPPanel* shop = world.scene.FindObjectOfType<UI_IAPPanel>();
+  ASSERT_NE(shop, nullptr);
+  const engine::GameObject* gems = shop->Object().FindChild("Content/Sheet/GemsOffer/WatchButton");
+  ASSERT_NE(gems, nullptr);
+  const int before = Record().gems;
+  struct Case {
+    engine::AdMediationService::Outcome outcome;
+    int paid;
+  };
+  int expected = before;
+  for (const Case c : {Case{engine::AdMediationService::Outcome::Closed, 0},
+                       Case{engine::AdMediationService::Outcome::Watched, 1}}) {
+    ASSERT_TRUE(FramesUntil([gems] { return gems->GetComponent<engine::Button>()->IsInteractable(); }))
+        << "an advertisement is ready";
+    engine::AdMediationService::QueueOutcome(c.outcome);
+    Tap(Centre(*gems));
+    EXPECT_EQ(Record().gems, expected) << "nothing on the press itself";
+    if (engine::AdMediationService::IsAdShowing()) engine::AdMediationService::CloseShownAd();
+    world.Frames(30);
+    expected += c.paid;
+    EXPECT_EQ(Record().gems, expected);
+    EXPECT_EQ(RecordOnDisk().gems, expected);
+  }
+}
+
+// The privacy menu, reached from the menu's options, withdraws the agreement a player gave in an earlier
+// run: the ad service hears of it and the record on disk keeps it.
+TEST_F(MenuPanels, ThePrivacyMenuFromTheOptionsWithdrawsConsentAndTellsTheAdService) {
+  // What the earlier run's accepted consent question left: the stored answer and the record's flag.
+  engine::KeyValueSettings::SetInt(UserConsentManager::PlayerPrefsConsentKey, 1);
+  PlayerData consented = ReturningPlayer();
+  consented.RODOAccepted = true;
+  BootToMenu(consented);
+  ASSERT_TRUE(engine::AdMediationService::HasUserConsent())
+      << "the boot told the ad service of the agreement";
+  Tap(OPTIONS);
+  world.Frames(60);
+  ASSERT_TRUE(Open<OptionsPanelController>());
+  Tap(PRIVACY_SETTINGS);
+  world.Frames(30);
+  ASSERT_NE(world.scene.FindObjectOfType<RODOPrivacyMenu>(), nullptr);
+  Tap(WITHDRAW);
+  world.Frames(30);
+  EXPECT_FALSE(Record().RODOAccepted);
+  EXPECT_FALSE(engine::AdMediationService::HasUserConsent());
+  EXPECT_FALSE(RecordOnDisk().RODOAccepted);
+}
 
 }  // namespace
