@@ -8,6 +8,7 @@
 #include "engine/data/Project.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMesh.h"
 #include "gameplay/enemies/EnemyTriggerCollider.h"
@@ -77,6 +78,43 @@ TEST_F(EnemyDeathTest, ABulletThroughTheZoneKillsAndOnlyAHeadHitCountsAsAHeadsho
     for (auto& root : std::vector<GameObject*>(GetScene().Roots()))
       if (root != &hub->Object()) GetScene().DestroyNow(root);
     hub->Reset();
+  }
+}
+
+// The zone hears of a bullet only after the step that follows the overlap, when a fast bullet may
+// already be past the head; wherever in its step the bullet starts, a shot through the head counts.
+TEST_F(EnemyDeathTest, AShotThroughTheHeadCountsWhereverTheBulletIsWhenTheZoneHears) {
+  struct Case {
+    const char* what;
+    Vec2 from;
+    Vec2 aim;
+    int headshots;
+  };
+  const std::vector<Case> cases = {
+      {"down through the head", {0, 4.0f}, {0, -1}, 1},
+      {"down, fast first leg", {0, 4.0f}, {0, -2}, 1},
+      {"down the head's edge", {0.25f, 4.0f}, {0, -1}, 1},
+      {"slanting down into the head", {-3.0f, 3.86f}, {1, -1}, 1},
+      {"up from the feet", {0, -4.0f}, {0, 1}, 0},
+      {"down beside the head", {0.42f, 4.0f}, {0, -1}, 0},
+  };
+  constexpr int PHASES = 10;  // start points a tenth of a step apart
+  for (const Case& c : cases) {
+    for (int phase = 0; phase < PHASES; ++phase) {
+      SCOPED_TRACE(std::string(c.what) + ", phase " + std::to_string(phase));
+      Room();
+      NoGravity();
+      Enemy({0, 0});
+      Frames(1);
+      const Vec2 step = c.aim.Normalized() * (c.aim.Length() * 25.0f * Time::FixedDeltaTime());
+      Fire(c.from + step * (phase / static_cast<float>(PHASES)), c.aim);
+      for (int i = 0; i < 30 && hub->causes.empty(); ++i) Frames(1);
+      EXPECT_EQ(hub->causes, std::vector<DeathCause>{DeathCause::Bullet});
+      EXPECT_EQ(hub->headshots, c.headshots);
+      for (auto& root : std::vector<GameObject*>(GetScene().Roots()))
+        if (root != &hub->Object()) GetScene().DestroyNow(root);
+      hub->Reset();
+    }
   }
 }
 
