@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,47 @@ TEST_F(EnemyDeathTest, AnExplosiveBoxThrowsNearbyEnemiesAwayButKeepsThemInTheLev
     }
     EXPECT_GT(farthest, gap);
     EXPECT_LT(farthest, VIEW_HALF_WIDTH);
+    for (auto& root : std::vector<GameObject*>(GetScene().Roots()))
+      if (root != &hub->Object()) GetScene().DestroyNow(root);
+    hub->Reset();
+  }
+}
+// A blast or kill order carrying a broken force still kills, and the body falls with finite values.
+TEST_F(EnemyDeathTest, ABrokenForceStillKillsAndNoBodyTurnsNaN) {
+  constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+  constexpr float ENDLESS = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    bool blast;
+    Vec2 force;
+    DeathCause cause;
+  };
+  const std::vector<Case> cases = {
+      {"blast, not a number", true, {NOT_A_NUMBER, 1}, DeathCause::Explosion},
+      {"blast, endless", true, {ENDLESS, -ENDLESS}, DeathCause::Explosion},
+      {"kill order, not a number", false, {0, NOT_A_NUMBER}, DeathCause::OtherObject},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Room();
+    Ground(-0.8f);
+    GameObject* enemy = Enemy({0, 0});
+    Frames(1);
+    auto* entity = enemy->GetComponent<NPCEntity>();
+    if (c.blast) {
+      entity->OnExplosion(c.force);
+    } else {
+      entity->Kill({0, 0.5f}, c.force);
+    }
+    Frames(20);
+    EXPECT_EQ(hub->causes, std::vector<DeathCause>{c.cause});
+    EXPECT_TRUE(Fallen(enemy));
+    for (auto* bone : enemy->GetComponentsInChildren<Rigidbody2D>()) {
+      EXPECT_TRUE(bone->Position().IsFinite()) << bone->Object().Name();
+      EXPECT_TRUE(bone->Velocity().IsFinite()) << bone->Object().Name();
+    }
+    // The physics world turns a broken value away with an error line; none reached it.
+    EXPECT_EQ(log.Errors(), 0);
     for (auto& root : std::vector<GameObject*>(GetScene().Roots()))
       if (root != &hub->Object()) GetScene().DestroyNow(root);
     hub->Reset();
