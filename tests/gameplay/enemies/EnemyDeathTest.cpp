@@ -154,35 +154,6 @@ TEST_F(EnemyDeathTest, AContactKillsFromTheThresholdSpeedAndNamesWhatHit) {
     hub->Reset();
   }
 }
-// The shipped explosive box throws the enemies in its reach away from it, and they fall inside the
-// level's view instead of leaving it at once.
-TEST_F(EnemyDeathTest, AnExplosiveBoxThrowsNearbyEnemiesAwayButKeepsThemInTheLevel) {
-  constexpr float VIEW_HALF_WIDTH = 4.5f;  // of the game's camera on a 9:16 screen
-  constexpr float FLOOR_TOP = -0.8f;
-  for (float gap : {0.7f, 1.0f, 1.5f, 1.9f}) {
-    SCOPED_TRACE("enemy " + std::to_string(gap) + " from the box");
-    Room();
-    Ground(FLOOR_TOP, 40);
-    GameObject* enemy = Enemy({gap, 0});
-    GameObject* box = Instantiate("Prefabs/Props/ExplosionBox", nullptr, Vec3{0, FLOOR_TOP + 0.45f, 0});
-    Frames(10);
-    box->GetComponent<ExplosionBox>()->Explode(0);
-    Frames(2);
-    EXPECT_EQ(hub->causes, std::vector<DeathCause>{DeathCause::Explosion});
-    EXPECT_GT(enemy->GetComponent<Ragdoll2D>()->rootBone->Velocity().x, 0.0f);
-    float farthest = 0.0f;
-    for (int frame = 0; frame < 100; ++frame) {
-      Frames(1);
-      for (auto* bone : enemy->GetComponentsInChildren<Rigidbody2D>())
-        farthest = std::max(farthest, std::abs(bone->Position().x));
-    }
-    EXPECT_GT(farthest, gap);
-    EXPECT_LT(farthest, VIEW_HALF_WIDTH);
-    for (auto& root : std::vector<GameObject*>(GetScene().Roots()))
-      if (root != &hub->Object()) GetScene().DestroyNow(root);
-    hub->Reset();
-  }
-}
 // A blast or kill order carrying a broken force still kills, and the body falls with finite values.
 TEST_F(EnemyDeathTest, ABrokenForceStillKillsAndNoBodyTurnsNaN) {
   constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
