@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PropsFixture.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -12,6 +13,7 @@
 #include "gameplay/props/EffectsSpawner.h"
 #include "gameplay/props/EmmiterFollower.h"
 #include "gameplay/props/ParticleDetacher.h"
+#include "gameplay/props/ParticleTriger.h"
 #include "gameplay/props/SpriteDisapearer.h"
 
 namespace {
@@ -157,6 +159,46 @@ TEST_F(EffectHelpers, ContactsAreRelayedToTheBoundEvents) {
   Frames(2);
   EXPECT_EQ(heard.back(), "exit Ball");
   EXPECT_GT(stays, 0);
+}
+
+// The developer key A makes the effect at the scene's root and origin, once a press; other keys and
+// a trigger without an effect make nothing.
+TEST_F(EffectHelpers, TheDeveloperKeyMakesItsEffectAtTheOriginOncePerPress) {
+  world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
+  struct Case {
+    const char* what;
+    const char* effect;
+    engine::Input::KeyCode key;
+    int made;
+  };
+  const std::vector<Case> cases = {
+      {"key A", R"("Prefabs/Props/Effects/Explosion")", ParticleTriger::KEY_A, 1},
+      {"another key", R"("Prefabs/Props/Effects/Explosion")", 'b', 0},
+      {"no effect", "null", ParticleTriger::KEY_A, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string json = R"({"name": "Trigger", "transform": {"position": [3, -2, 0]}, "components": [
+        {"type": "ParticleTriger", "explosionPrefab": )" +
+                             std::string(c.effect) + "}]}";
+    auto t = engine::Template::Parse("Helper", "Prefabs/Helper.json", json);
+    ASSERT_TRUE(t);
+    engine::GameObject* trigger = engine::Instantiate(*t);
+    Frames(1);
+    const std::size_t before = GetScene().Roots().size();
+    engine::Input::QueueKey(c.key);
+    Frames(3);
+    std::vector<engine::GameObject*> made(GetScene().Roots().begin() + static_cast<long>(before),
+                                          GetScene().Roots().end());
+    ASSERT_EQ(made.size(), static_cast<std::size_t>(c.made));
+    for (engine::GameObject* effect : made) {
+      EXPECT_EQ(effect->Parent(), nullptr);
+      EXPECT_EQ(effect->GetTransform().LocalPosition(), engine::Vec3{});
+      EXPECT_NE(effect->GetComponentInChildren<engine::ParticleSystem>(), nullptr);
+      GetScene().DestroyNow(effect);
+    }
+    GetScene().DestroyNow(trigger);
+  }
 }
 
 }  // namespace

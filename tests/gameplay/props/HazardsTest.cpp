@@ -12,6 +12,7 @@
 #include "gameplay/props/ElectricWall.h"
 #include "gameplay/props/ElectricWallSegment.h"
 #include "gameplay/props/LaserBehaviour.h"
+#include "gameplay/props/MakeMaterialCopy.h"
 #include "gameplay/props/Saw.h"
 #include "gameplay/props/Spikes.h"
 #include "gameplay/props/Sprinkler.h"
@@ -81,6 +82,14 @@ TEST_F(Hazards, TheWallTemplateStringsOneBeamBetweenItsTwoPosts) {
   EXPECT_NEAR(beam->size.x, 3.0f + Post(wall, 0)->electricityGfxOffset, 1e-4f);
   EXPECT_NEAR(beam->GetTransform().Position().x, 1.0f, 1e-4f);
   EXPECT_NEAR(beam->GetTransform().Position().y, 2.0f, 1e-4f);
+  // Its beam draws with the post's private material copy, not another wall's nor the shared one.
+  GameObject* other = Prop("ElectricWall", {1, -2});
+  Frames(1);
+  const auto copy = wall->FindChild("Post0")->GetComponent<MakeMaterialCopy>()->MaterialInstance();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(beam->sharedMaterial, copy);
+  EXPECT_NE(Beam(other, 0)->sharedMaterial, copy);
+  EXPECT_NE(copy, engine::Material::Shared("Materials/ElectricBeam"));
   EXPECT_EQ(log.Errors(), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiScreen.h"
+#include "services/ads/AdsRegistration.h"
 #include "ui/UiRegistration.h"
 #include "ui/hud/GameRoomUIController.h"
 
@@ -28,6 +29,7 @@ class HudFixture : public coretest::CoreSceneFixture {
     engine::RegisterEngineComponents(registry);
     RegisterCoreComponents(registry);
     RegisterScreenComponents(registry);  // the HUD holds widgets of other screens too
+    RegisterAdsComponents(registry);     // and the room's no-internet panel
     engine::InstallDataLayer();
   }
 
