@@ -196,14 +196,28 @@ TEST_F(GameRoom, TheLastKillRecordsTheStarsBanksTheCoinsAndLoadsTheNextLevel) {
   EXPECT_EQ(Banked(RecordOnDisk(), GameMode::Gun), 60) << "the record is saved at the end of the win";
 }
 
-TEST_F(GameRoom, LeavingDuringTheWinWaitLosesNoCoins) {
+enum class WayOut { Menu, RunEnds };
+
+class LeavingDuringTheWinWait : public GameRoom, public ::testing::WithParamInterface<WayOut> {};
+
+// The stars are on disk as soon as the win starts, so a replay would pay nothing: the coins must be too,
+// whether the player goes home or the run ends (the window closed, the phone put away).
+TEST_P(LeavingDuringTheWinWait, LosesNoCoins) {
   Play("Gun:1:1");
   KillAllEnemies();
   ASSERT_TRUE(WinStarted());
-  Controller()->GameRoomUI()->OnBackToMainMenu();
-  ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
+  if (GetParam() == WayOut::Menu) {
+    Controller()->GameRoomUI()->OnBackToMainMenu();
+    ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
+  } else {
+    world.scene.BroadcastAppPause(true);
+  }
+  EXPECT_EQ(ProgressOnDisk(GameMode::Gun)["LevelsCompleted"][0]["levelScore"], 3);
   EXPECT_EQ(Banked(RecordOnDisk(), GameMode::Gun), 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(GameRoom, LeavingDuringTheWinWait, ::testing::Values(WayOut::Menu, WayOut::RunEnds),
+                         [](const auto& info) { return info.param == WayOut::Menu ? "Menu" : "RunEnds"; });
 
 TEST_F(GameRoom, TheWorldsLastLevelPaysTheWorldsCoinsOnTheWinPanel) {
   Play("Gun:1:1");
@@ -233,10 +247,16 @@ TEST_F(GameRoom, PrizeChestsComeBeforeTheWinPanelWhenDue) {
   record.levelsCompleted = 2;  // the third completed world is due a chest panel
   WriteRecord(record);
   Play("Gun:1:" + std::to_string(LevelsInWorld(GameMode::Gun, 1)));
+  const int purse = PlayerCurrency::Money();
   KillAllEnemies();
   ASSERT_TRUE(
       FramesUntil([this] { return world.scene.FindObjectOfType<SkinsShop::SkinsShop>() != nullptr; }, 200));
   EXPECT_EQ(WinPanel(), nullptr) << "the win panel waits for the chests";
+  world.scene.BroadcastAppPause(true);  // a run that ends here keeps the paid world
+  const PlayerData saved = RecordOnDisk();
+  EXPECT_EQ(saved.levelsCompleted, 3);
+  EXPECT_EQ(saved.money, purse + 60) << "three stars of the one level played";
+  EXPECT_EQ(Banked(saved, GameMode::Gun), 0);
   world.Frames(60);  // the panel has faded in
   Picture("chests");
   world.scene.FindObjectOfType<SkinsShop::SkinsShop>()->CloseShop();
