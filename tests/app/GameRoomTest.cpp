@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -7,14 +11,18 @@
 #include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameProgress.h"
 #include "core/save/PlayerCurrency.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/ThrowingInput.h"
 #include "ui/chests/SkinsShop.h"
+#include "ui/chests/UI_PrizeChest.h"
 #include "ui/hud/UI_BulletsList.h"
 #include "ui/outfits/SkinsButton.h"
+#include "ui/panels/ModeUnlockedPanelController.h"
 #include "ui/panels/UI_LosePanel.h"
 #include "ui/panels/UI_WinPanel.h"
 
@@ -108,10 +116,58 @@ class GameRoom : public GameRoomRun {
       }
     return false;
   }
+  // The solver's kept win of a level, fed in canvas pixels from the frame the level starts. Its frames
+  // count from the start of a --play run, whose first press comes once the level has settled.
+  bool ReplayKeptWin(const std::string& mode, int worldId, int level) {
+    const std::filesystem::path file =
+        std::filesystem::path(TS_SOURCE_DIR) / "tools" / "levels" / "proofs" /
+        (mode + "_" + std::to_string(worldId) + "_" + std::to_string(level) + ".txt");
+    std::ifstream in(file);
+    if (!in) return false;
+    struct Event {
+      int frame;
+      std::string kind;
+      engine::Vec2 at;
+    };
+    std::vector<Event> events;
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line.substr(0, line.find('#')));
+      Event event{};
+      if (words >> event.frame >> event.kind >> event.at.x >> event.at.y) events.push_back(event);
+    }
+    if (events.empty()) return false;
+    // The enemies take random poses: the level starts again from the solver's seed, as its tries did.
+    const int levelId = Controller()->CurrentLevelID();
+    engine::Random::Seed(KEPT_WIN_SEED);
+    Controller()->GameRoomUI()->OnRestart();
+    if (!FramesUntil([this, levelId] { return InLevel() && Controller()->CurrentLevelID() == levelId; }))
+      return false;
+    const int bootFrames = events.front().frame - KEPT_WIN_SETTLE_FRAMES;
+    int frame = 0;
+    for (const Event& event : events) {
+      world.Frames(std::max(0, event.frame - bootFrames - frame));
+      frame = std::max(frame, event.frame - bootFrames);
+      if (event.kind == "down") engine::Input::QueuePointerDown(event.at);
+      if (event.kind == "move") engine::Input::QueuePointerMove(event.at);
+      if (event.kind == "up") engine::Input::QueuePointerUp(event.at);
+    }
+    return FramesUntil([this] { return Controller() && Controller()->specialPanelVisible; }, 900) &&
+           !LosePanelOpen();
+  }
+  // A tap on the middle of a button as the player sees it.
+  void Press(const engine::GameObject* button) {
+    ASSERT_NE(button, nullptr);
+    engine::Vec2 corners[4];
+    button->GetComponent<engine::RectTransform>()->ScreenCorners(corners);
+    Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+  }
   static int LevelsInWorld(GameMode mode, int world) {
     return GameModeDataManager::Instance()->GetGameModeData(mode)->GetWorld(world)->LevelsAmount();
   }
 
+  // The solver's first press of a level comes this many frames after the level starts.
+  static constexpr int KEPT_WIN_SETTLE_FRAMES = 45;
+  static constexpr std::uint32_t KEPT_WIN_SEED = 7;
   int kills = 0;
 };
 
@@ -142,6 +198,57 @@ TEST_F(GameRoom, APlayerDragsThroughTheFirstWorldToTheWinPanelAndGoesHome) {
   Controller()->GameRoomUI()->OnBackToMainMenu();
   ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
 }
+
+class FirstWorldByInput : public GameRoom, public ::testing::WithParamInterface<bool> {};
+
+// Standard's first world won by the solver's kept wins, then every panel passed by tapping its buttons:
+// the chests when due, the mode announcement, Next into the second world, and the HUD's home button.
+TEST_P(FirstWorldByInput, FromTheFirstLevelToTheWinPanelAndHome) {
+  const bool chestsDue = GetParam();
+  if (chestsDue) {
+    PlayerData record;
+    record.levelsCompleted = 2;
+    WriteRecord(record);
+  }
+  Play("Standard:1:1");
+  const int levels = LevelsInWorld(GameMode::Standard, 1);
+  for (int level = 1; level <= levels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(NextLevelLoaded(level));
+    // The kept win comes from a run on another record; where it misses here, a player's tries follow.
+    if (!ReplayKeptWin("Standard", 1, level)) ASSERT_TRUE(WinByDragging());
+  }
+  if (chestsDue) {
+    ASSERT_TRUE(
+        FramesUntil([this] { return world.scene.FindObjectOfType<SkinsShop::SkinsShop>() != nullptr; }, 300));
+    world.Frames(60);
+    const int purse = PlayerCurrency::Money();
+    Press(&world.scene.FindObjectsOfType<SkinsShop::UI_PrizeChest>().front()->Object());
+    world.Frames(30);
+    EXPECT_TRUE(PlayerCurrency::Money() > purse || Record().equipedSkinId != "Default")
+        << "the free chest paid its prize";
+    Press(world.scene.FindObjectOfType<SkinsShop::SkinsShop>()->Object().FindChild("Card/CloseButton"));
+  }
+  ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 300));
+  EXPECT_EQ(WinPanel()->coinsText->text, "+" + std::to_string(60 * levels)) << "three stars a level";
+  world.Frames(300);  // the bar, then the buttons
+  // A mode the world's stars have reached is announced over the panel; its close button leads back.
+  if (ModeUnlockedPanelController* announcement =
+          world.scene.FindObjectOfType<ModeUnlockedPanelController>()) {
+    Press(announcement->Object().FindChild("Content/CloseButton"));
+    ASSERT_TRUE(FramesUntil([this] { return !world.scene.FindObjectOfType<ModeUnlockedPanelController>(); }));
+  }
+  Press(&WinPanel()->NextButton.Get()->Object());
+  ASSERT_TRUE(NextLevelLoaded(levels + 1)) << "Next leads into the second world";
+  world.Frames(30);
+  Press(&Controller()->GameRoomUI()->ExitButton()->Object());
+  ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
+  EXPECT_EQ(RecordOnDisk().levelsCompleted, chestsDue ? 3 : 1);
+  EXPECT_TRUE(FaultLines().empty()) << FaultLines().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRoom, FirstWorldByInput, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ChestsDue" : "FirstStart"; });
 
 TEST_F(GameRoom, GunAmmunitionRunsOutAndTheLossWaitsForTheLastBulletToRest) {
   Play("Gun:1:3");  // 3 bullets and 2 golden ones
