@@ -13,6 +13,7 @@
 #include "core/save/PlayerCurrency.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/AdMediationService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/enemies/NPCEntity.h"
@@ -20,11 +21,17 @@
 #include "gameplay/player/ThrowingInput.h"
 #include "ui/chests/SkinsShop.h"
 #include "ui/chests/UI_PrizeChest.h"
+#include "ui/hud/CoinsCounter.h"
+#include "ui/hud/GameRoomUIController.h"
+#include "ui/hud/UI_Bullet.h"
 #include "ui/hud/UI_BulletsList.h"
+#include "ui/hud/UI_LevelStatusList.h"
 #include "ui/outfits/SkinsButton.h"
 #include "ui/panels/ModeUnlockedPanelController.h"
 #include "ui/panels/UI_LosePanel.h"
+#include "ui/panels/UI_LosePanelAnimation.h"
 #include "ui/panels/UI_WinPanel.h"
+#include "ui/panels/UI_WinPanelAnimation.h"
 
 namespace {
 
@@ -385,6 +392,88 @@ TEST_F(GameRoom, TheLosePanelsRestartAndSkipLeadWhereTheySay) {
   ASSERT_TRUE(NextLevelLoaded(2)) << "the skip comes with the reward";
   EXPECT_EQ(Stars(GameMode::Gun, 1), 0);
   EXPECT_EQ(Record().stagesSkiped, 1);
+}
+
+// The screen as a player sees it at the end of a level: the end panels' titles below the HUD's top rows,
+// their lowest button above the in-level skins button, and that button's count above the banner.
+class ScreenAreas : public GameRoom {
+ protected:
+  struct Area {
+    std::string name;
+    float left, top, right, bottom;
+  };
+  static Area Of(const std::string& name, const engine::RectTransform* rect) {
+    engine::Vec2 c[4];
+    rect->ScreenCorners(c);
+    return {name, std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+            std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+  }
+  static Area Of(const std::string& name, const engine::GameObject* object) {
+    return Of(name, object->GetComponent<engine::RectTransform>());
+  }
+  static bool Overlap(const Area& a, const Area& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  static void ExpectApart(const std::vector<Area>& panel, const std::vector<Area>& others) {
+    for (const Area& a : panel)
+      for (const Area& b : others)
+        EXPECT_FALSE(Overlap(a, b)) << a.name << " [" << a.top << ".." << a.bottom << "] covers " << b.name
+                                    << " [" << b.top << ".." << b.bottom << "]";
+  }
+  std::vector<Area> HudTop() const {
+    GameRoomUIController* hud = Controller()->GameRoomUI();
+    std::vector<Area> areas{Of("exit button", &hud->ExitButton()->Object()),
+                            Of("restart button", &hud->RestartButton()->Object())};
+    const CoinsCounter* coins = world.scene.FindObjectOfType<CoinsCounter>();
+    areas.push_back(Of("coin counter", coins->CounterPlank.Get()));
+    areas.push_back(Of("coin image", coins->CounterImage.Get()));
+    for (const engine::GameObject* dot : hud->LevelStatus()->Object().Children())
+      areas.push_back(Of("stage dot", dot));
+    if (UI_BulletsList* row = hud->Bullets())
+      for (const engine::Ref<UI_Bullet>& icon : row->Icons())
+        if (icon) areas.push_back(Of("bullet icon", &icon.Get()->Object()));
+    return areas;
+  }
+  std::vector<Area> SkinsButton() const {
+    const engine::GameObject& button = world.scene.FindObjectOfType<Skins::SkinsButton>()->Object();
+    return {Of("skins button", button.FindChild("Face")), Of("skins count", button.FindChild("Face/Badge"))};
+  }
+  std::vector<Area> Banner() const {
+    for (engine::GameObject* root : world.scene.Roots())
+      if (root->Name() == "(service) Simulated banner" && root->ActiveSelf())
+        if (const engine::GameObject* strip = root->FindChild("Strip")) return {Of("banner", strip)};
+    return {};
+  }
+};
+
+TEST_F(ScreenAreas, TheSkinsCountStaysAboveTheBanner) {
+  Play("Standard:1:1");
+  ASSERT_TRUE(FramesUntil([] { return engine::AdMediationService::IsBannerShowing(); }, 200));
+  world.Frames(30);
+  ASSERT_FALSE(Banner().empty());
+  ExpectApart(SkinsButton(), Banner());
+}
+
+TEST_F(ScreenAreas, TheWinPanelSitsBetweenTheHudRowsAndTheSkinsButton) {
+  Play("Standard:1:" + std::to_string(LevelsInWorld(GameMode::Standard, 1)));
+  KillAllEnemies();
+  ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 300));
+  world.Frames(400);  // every part has grown to its size
+  const UI_WinPanelAnimation* looks = WinPanel()->animationController.Get();
+  ExpectApart({Of("win title", looks->WinLabel.Get()), Of("world line", looks->LevelLabel.Get())}, HudTop());
+  ExpectApart({Of("next button", &WinPanel()->NextButton.Get()->Object()),
+               Of("double button", &WinPanel()->DoubleCoinsButton.Get()->Object())},
+              SkinsButton());
+}
+
+TEST_F(ScreenAreas, TheLosePanelsTitleSitsBelowTheHudRows) {
+  Play("Gun:1:1");
+  MissEveryBullet();
+  ASSERT_TRUE(FramesUntil([this] { return LosePanelOpen(); }, 300));
+  world.Frames(120);
+  const UI_LosePanelAnimation* looks = LosePanel()->PanelAnimator.Get();
+  ExpectApart({Of("lose title", looks->LoseLabel.Get()), Of("world line", looks->LevelLabel.Get())},
+              HudTop());
 }
 
 class RestartInterstitial : public GameRoom, public ::testing::WithParamInterface<bool> {};
