@@ -19,6 +19,7 @@
 #include "gameplay/enemies/NPCEntity.h"
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/ThrowingInput.h"
+#include "meta/skins/SkinsManager.h"
 #include "ui/chests/SkinsShop.h"
 #include "ui/chests/UI_PrizeChest.h"
 #include "ui/hud/CoinsCounter.h"
@@ -496,6 +497,65 @@ TEST_P(RestartInterstitial, ShownUnlessAdvertisingIsBoughtOff) {
 
 INSTANTIATE_TEST_SUITE_P(GameRoom, RestartInterstitial, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "BoughtOff" : "On"; });
+
+// Every parameter of the product-analytics reports, on a level of the second world where the world id and
+// the absolute level id differ: a loss there, and the win of the first world's last level.
+TEST_F(GameRoom, TheEndReportsCarryTheWorldTheLevelTheStageAndTheSkin) {
+  const int firstWorld = LevelsInWorld(GameMode::Gun, 1);
+  Play("Gun:2:2");
+  MissEveryBullet();
+  ASSERT_TRUE(FramesUntil([this] { return LosePanelOpen(); }, 300));
+  const std::string level = "Level_" + std::to_string(firstWorld + 2);
+  const auto lostStage = Events("stage_finish");
+  ASSERT_EQ(lostStage.size(), 1u);
+  EXPECT_EQ(lostStage[0].dump(), engine::OrderedJson({{"stage_number", 2},
+                                                      {"stage_name", "stage_2"},
+                                                      {"stage_count", 2},
+                                                      {"continue", 0},
+                                                      {"level_number", 2},
+                                                      {"result", "lose"},
+                                                      {"time", lostStage[0]["time"]},
+                                                      {"progress", 0},
+                                                      {"level_name", level},
+                                                      {"level_count", 2},
+                                                      {"level_diff", "normal"},
+                                                      {"level_type", "Gun"},
+                                                      {"game_mode", "gun"}})
+                                     .dump());
+  EXPECT_TRUE(lostStage[0]["time"].is_number_integer());
+  const auto lostLevel = Events("level_finish");
+  ASSERT_EQ(lostLevel.size(), 1u);
+  const std::string skin = Skins::SkinsManager::Instance()->CurrentSkin()->name;
+  EXPECT_FALSE(skin.empty());
+  EXPECT_EQ(lostLevel[0].dump(), engine::OrderedJson({{"level_number", 2},
+                                                      {"result", "lose"},
+                                                      {"time", lostLevel[0]["time"]},
+                                                      {"skin_name", skin},
+                                                      {"progress", 0},
+                                                      {"level_name", level},
+                                                      {"level_count", 2},
+                                                      {"level_diff", "normal"},
+                                                      {"level_type", "Gun"},
+                                                      {"game_mode", "gun"}})
+                                     .dump());
+
+  Controller()->OpenLevel(1, firstWorld);
+  ASSERT_TRUE(NextLevelLoaded(firstWorld));
+  KillAllEnemies();
+  ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 300));
+  const auto wonLevel = Events("level_finish");
+  ASSERT_EQ(wonLevel.size(), 2u) << "the world's last level finishes the level as well as the stage";
+  EXPECT_EQ(wonLevel[1]["result"], "win");
+  EXPECT_EQ(wonLevel[1]["progress"], 100);
+  EXPECT_EQ(wonLevel[1]["skin_name"], skin);
+  EXPECT_EQ(wonLevel[1]["level_number"], 1);
+  EXPECT_EQ(wonLevel[1]["level_name"], "Level_" + std::to_string(firstWorld));
+  const auto wonStage = Events("stage_finish");
+  ASSERT_EQ(wonStage.size(), 2u);
+  EXPECT_EQ(wonStage[1]["stage_number"], firstWorld);
+  EXPECT_EQ(wonStage[1]["stage_count"], firstWorld);
+  EXPECT_EQ(wonStage[1]["result"], "win");
+}
 
 TEST_F(GameRoom, AWinAndALossReachTheAnalyticsLog) {
   Play("Gun:1:1");
