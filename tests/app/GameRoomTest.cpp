@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "core/GameActions.h"
 #include "core/levels/GameModeDataManager.h"
 #include "core/levels/GameProgress.h"
+#include "core/save/Globals.h"
 #include "core/save/PlayerCurrency.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -477,26 +479,52 @@ TEST_F(ScreenAreas, TheLosePanelsTitleSitsBelowTheHudRows) {
               HudTop());
 }
 
-class RestartInterstitial : public GameRoom, public ::testing::WithParamInterface<bool> {};
+enum class Advertising { On, BoughtOff, SwitchedOff };
+enum class PanelButton { Restart, Next };
 
-// With an interstitial loaded, every restart from the lose panel shows one, unless advertising was
-// bought off (a flag the record keeps).
-TEST_P(RestartInterstitial, ShownUnlessAdvertisingIsBoughtOff) {
-  const bool boughtOff = GetParam();
+class EndOfLevelInterstitial : public GameRoom,
+                               public ::testing::WithParamInterface<std::tuple<PanelButton, Advertising>> {};
+
+// With an interstitial loaded, every Restart on the lose panel and every Next on the win panel shows one
+// before going on, unless advertising was bought off (a flag the record keeps) or switched off (the
+// developer console's switch); then the panel goes on at once.
+TEST_P(EndOfLevelInterstitial, ShownOnlyWhileAdvertisingIsOn) {
+  const auto [button, advertising] = GetParam();
   PlayerData record;
-  record.adsDisabled_IAP = boughtOff;
+  record.adsDisabled_IAP = advertising == Advertising::BoughtOff;
   WriteRecord(record);
-  Play("Gun:1:1");
-  MissEveryBullet();
-  ASSERT_TRUE(FramesUntil([this] { return LosePanelOpen(); }, 300));
+  const int lastLevel = LevelsInWorld(GameMode::Gun, 1);
+  Play(button == PanelButton::Restart ? "Gun:1:1" : "Gun:1:" + std::to_string(lastLevel));
+  if (advertising == Advertising::SwitchedOff) Globals::Instance()->AllowAds(false);
   const int before = Record().displayedInterstitialAdsNumber;
-  LosePanel()->RestartButtonPressed();
-  ASSERT_TRUE(FramesUntil([this] { return InLevel() && !LosePanelOpen(); }));
-  EXPECT_EQ(Record().displayedInterstitialAdsNumber, before + (boughtOff ? 0 : 1));
+  if (button == PanelButton::Restart) {
+    MissEveryBullet();
+    ASSERT_TRUE(FramesUntil([this] { return LosePanelOpen(); }, 300));
+    LosePanel()->RestartButtonPressed();
+  } else {
+    KillAllEnemies();
+    ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 300));
+    world.Frames(60);
+    WinPanel()->NextButtonPressed();
+  }
+  const bool shown = advertising == Advertising::On;
+  EXPECT_EQ(Record().displayedInterstitialAdsNumber, before + (shown ? 1 : 0));
+  EXPECT_EQ(Controller()->isGameExiting, !shown) << "the level is left once the advertisement has closed";
+  const int next = button == PanelButton::Restart ? 1 : lastLevel + 1;
+  ASSERT_TRUE(FramesUntil([this, next] { return InLevel() && Controller()->CurrentLevelID() == next; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(GameRoom, RestartInterstitial, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "BoughtOff" : "On"; });
+std::string InterstitialCaseName(const ::testing::TestParamInfo<std::tuple<PanelButton, Advertising>>& info) {
+  static const char* const ADVERTISING[] = {"On", "BoughtOff", "SwitchedOff"};
+  return std::string(std::get<0>(info.param) == PanelButton::Restart ? "Restart" : "Next") +
+         ADVERTISING[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRoom, EndOfLevelInterstitial,
+                         ::testing::Combine(::testing::Values(PanelButton::Restart, PanelButton::Next),
+                                            ::testing::Values(Advertising::On, Advertising::BoughtOff,
+                                                              Advertising::SwitchedOff)),
+                         InterstitialCaseName);
 
 // Every parameter of the product-analytics reports, on a level of the second world where the world id and
 // the absolute level id differ: a loss there, and the win of the first world's last level.
