@@ -260,6 +260,32 @@ TEST_P(FirstWorldByInput, FromTheFirstLevelToTheWinPanelAndHome) {
 INSTANTIATE_TEST_SUITE_P(GameRoom, FirstWorldByInput, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "ChestsDue" : "FirstStart"; });
 
+// The skips counted for the analytics' "continue" belong to one world: a level of the same world keeps
+// them, the first level of another world starts again from 0 and saves it.
+TEST_F(GameRoom, EnteringAnotherWorldClearsTheSkipsOfTheLastOne) {
+  PlayerData record;
+  record.stagesSkiped = 2;
+  record.skipWorld = 1;
+  WriteRecord(record);
+  Play("Gun:1:2");
+  EXPECT_EQ(Record().stagesSkiped, 2);
+  Controller()->OpenLevel(2, 1);
+  ASSERT_TRUE(NextLevelLoaded(LevelsInWorld(GameMode::Gun, 1) + 1));
+  const PlayerData saved = RecordOnDisk();
+  EXPECT_EQ(saved.stagesSkiped, 0);
+  EXPECT_EQ(saved.skipWorld, 2);
+}
+
+// A first start chooses no level: the game room plays Standard's first.
+TEST_F(GameRoom, WithoutAChosenLevelTheRoomPlaysStandardsFirst) {
+  engine::LaunchOptions options;
+  options.headless = true;
+  ASSERT_TRUE(Game::Start(world.scene, options));
+  ASSERT_TRUE(FramesUntil([this] { return InLevel(); }));
+  EXPECT_EQ(Controller()->gameData.Mode(), GameMode::Standard);
+  EXPECT_EQ(Controller()->CurrentLevelID(), 1);
+}
+
 TEST_F(GameRoom, GunAmmunitionRunsOutAndTheLossWaitsForTheLastBulletToRest) {
   Play("Gun:1:3");  // 3 bullets and 2 golden ones
   ASSERT_NE(Bullets(), nullptr);
