@@ -22,6 +22,7 @@
 #include "gameplay/player/BulletBehaviour.h"
 #include "gameplay/player/ThrowingInput.h"
 #include "meta/skins/SkinsManager.h"
+#include "services/ads/RateAppPanelController.h"
 #include "ui/chests/SkinsShop.h"
 #include "ui/chests/UI_PrizeChest.h"
 #include "ui/hud/CoinsCounter.h"
@@ -504,6 +505,26 @@ TEST_F(ScreenAreas, TheLosePanelsTitleSitsBelowTheHudRows) {
   ExpectApart({Of("lose title", looks->LoseLabel.Get()), Of("world line", looks->LevelLabel.Get())},
               HudTop());
 }
+
+class RatePromptAfterTheWin : public GameRoom, public ::testing::WithParamInterface<int> {};
+
+// The win panel asks the policy at once: with the default thresholds the fifth completed world brings the
+// rate prompt over the panel, the sixth does not.
+TEST_P(RatePromptAfterTheWin, ComesWhenThePolicySays) {
+  const int worldsBefore = GetParam();
+  PlayerData record;
+  record.levelsCompleted = worldsBefore;
+  WriteRecord(record);
+  Play("Gun:1:" + std::to_string(LevelsInWorld(GameMode::Gun, 1)));
+  KillAllEnemies();
+  ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 300));
+  world.Frames(5);
+  const bool due = worldsBefore + 1 == 5;
+  EXPECT_EQ(world.scene.FindObjectOfType<RateAppPanelController>() != nullptr, due);
+  EXPECT_EQ(RecordOnDisk().rateAppsShowed, due ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameRoom, RatePromptAfterTheWin, ::testing::Values(4, 5));
 
 enum class Advertising { On, BoughtOff, SwitchedOff };
 enum class PanelButton { Restart, Next };
