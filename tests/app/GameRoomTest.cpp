@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -34,6 +35,7 @@
 #include "ui/panels/ModeUnlockedPanelController.h"
 #include "ui/panels/UI_LosePanel.h"
 #include "ui/panels/UI_LosePanelAnimation.h"
+#include "ui/panels/UI_NewLevelsSoon.h"
 #include "ui/panels/UI_WinPanel.h"
 #include "ui/panels/UI_WinPanelAnimation.h"
 
@@ -504,6 +506,23 @@ TEST_F(ScreenAreas, TheLosePanelsTitleSitsBelowTheHudRows) {
   const UI_LosePanelAnimation* looks = LosePanel()->PanelAnimator.Get();
   ExpectApart({Of("lose title", looks->LoseLabel.Get()), Of("world line", looks->LevelLabel.Get())},
               HudTop());
+}
+
+// After the mode's very last level the win panel opens as after any world, and its Next finds no level:
+// the new-levels-soon panel opens in the level scene and the record is saved.
+TEST_F(GameRoom, NextAfterTheModesLastLevelOpensTheNewLevelsSoonPanel) {
+  const std::optional<WorldData> last =
+      GameModeDataManager::Instance()->GetGameModeData(GameMode::Gun)->GetLastWorld();
+  ASSERT_TRUE(last.has_value());
+  Play("Gun:" + std::to_string(last->worldId) + ":" + std::to_string(last->LevelsAmount()));
+  ASSERT_GT(KillAllEnemies(), 0);
+  ASSERT_TRUE(FramesUntil([this] { return WinPanel() != nullptr; }, 300));
+  world.Frames(60);
+  WinPanel()->NextButtonPressed();
+  ASSERT_TRUE(
+      FramesUntil([this] { return world.scene.FindObjectOfType<UI_NewLevelsSoon>() != nullptr; }, 300));
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "GameRoom");
+  EXPECT_EQ(RecordOnDisk().levelsCompleted, 1);
 }
 
 class RatePromptAfterTheWin : public GameRoom, public ::testing::WithParamInterface<int> {};
