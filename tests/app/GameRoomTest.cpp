@@ -525,6 +525,66 @@ TEST_F(GameRoom, NextAfterTheModesLastLevelOpensTheNewLevelsSoonPanel) {
   EXPECT_EQ(RecordOnDisk().levelsCompleted, 1);
 }
 
+enum class Ending { LossThenRestart, RestartInPlay, BackToMenu, LossThenSkip };
+
+struct EndingCase {
+  Ending ending;
+  const char* name;
+  std::vector<std::string> stageResults;  // "result progress" of each stage finish, in order
+  std::vector<std::string> levelResults;
+};
+
+class EndingReports : public GameRoom, public ::testing::WithParamInterface<EndingCase> {
+ protected:
+  std::vector<std::string> Results(const std::string& event) const {
+    std::vector<std::string> results;
+    for (const engine::OrderedJson& p : Events(event))
+      results.push_back(p.value("result", "") + " " + std::to_string(p.value("progress", -1)));
+    return results;
+  }
+};
+
+// Each way a level ends or is left reaches the analytics log under its own result; a restart after the
+// ammunition loss is not reported again.
+TEST_P(EndingReports, EachWayOutIsReportedOnce) {
+  const EndingCase& c = GetParam();
+  Play("Gun:1:1");
+  switch (c.ending) {
+    case Ending::LossThenRestart:
+      MissEveryBullet();
+      ASSERT_TRUE(FramesUntil([this] { return LosePanelOpen(); }, 300));
+      LosePanel()->RestartButtonPressed();
+      ASSERT_TRUE(FramesUntil([this] { return InLevel() && !LosePanelOpen(); }));
+      break;
+    case Ending::RestartInPlay:
+      world.Frames(150);  // the restart button is back
+      Press(&Controller()->GameRoomUI()->RestartButton()->Object());
+      ASSERT_TRUE(FramesUntil([this] { return InLevel(); }));
+      break;
+    case Ending::BackToMenu:
+      Press(&Controller()->GameRoomUI()->ExitButton()->Object());
+      ASSERT_TRUE(FramesUntil([] { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }));
+      break;
+    case Ending::LossThenSkip:
+      MissEveryBullet();
+      ASSERT_TRUE(FramesUntil([this] { return LosePanelOpen(); }, 300));
+      LosePanel()->SkipButtonPressed();
+      ASSERT_TRUE(NextLevelLoaded(2));
+      break;
+  }
+  EXPECT_EQ(Results("stage_finish"), c.stageResults);
+  EXPECT_EQ(Results("level_finish"), c.levelResults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameRoom, EndingReports,
+    ::testing::Values(
+        EndingCase{Ending::LossThenRestart, "LossThenRestart", {"lose 0"}, {"lose 0"}},
+        EndingCase{Ending::RestartInPlay, "RestartInPlay", {"restart 0"}, {}},
+        EndingCase{Ending::BackToMenu, "BackToMenu", {"close 0"}, {"close 0"}},
+        EndingCase{Ending::LossThenSkip, "LossThenSkip", {"lose 0", "skip 100"}, {"lose 0", "skip 100"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class RatePromptAfterTheWin : public GameRoom, public ::testing::WithParamInterface<int> {};
 
 // The win panel asks the policy at once: with the default thresholds the fifth completed world brings the
