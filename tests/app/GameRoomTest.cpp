@@ -229,7 +229,9 @@ TEST_P(FirstWorldByInput, FromTheFirstLevelToTheWinPanelAndHome) {
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_TRUE(NextLevelLoaded(level));
     // The kept win comes from a run on another record; where it misses here, a player's tries follow.
-    if (!ReplayKeptWin("Standard", 1, level)) ASSERT_TRUE(WinByDragging());
+    if (!ReplayKeptWin("Standard", 1, level)) {
+      ASSERT_TRUE(WinByDragging());
+    }
   }
   if (chestsDue) {
     ASSERT_TRUE(
