@@ -194,8 +194,9 @@ def skins_button_in_level():
     return {
         "name": "SkinsButton",
         "components": [
-            # Low on the right, over the ground band every level keeps free.
-            rect((0, 0), (230, 230), anchor=(1, 0.11), pivot=(1, 0.5)),
+            # Low on the right, over the ground band every level keeps free, with its count clear of the
+            # banner advertisement along the bottom.
+            rect((0, 0), (230, 230), anchor=(1, 0.145), pivot=(1, 0.5)),
             image("#00000000", raycast=True),
             {"type": "Button", "onClick": [{"target": ".", "type": "SkinsButton", "op": "OnButtonPressed"}]},
             {"type": "SkinsButton", "buttonTransform": ".", "SkinsCountText": "Face/Badge/Count"},

@@ -61,9 +61,11 @@ engine::Routine GameController::WinSequence() {
   const int stars = std::clamp(bulletsLeft, 1, 3);
 
   if (progress) progress->SetProgress(mode, levelId, stars);
-  // Banked with the progress, so leaving during the wait below loses no coins.
+  // Banked and saved with the progress: the progress file already holds the stars, so a run that ends
+  // during the wait below would otherwise never pay these coins.
   PlayerData* record = Record();
   if (record) record->moneyStorage.AddMoney(mode, GameplayeHelper::GetWonMoney(oldStars, stars));
+  SaveRecord();
   Reports().LevelFinished();
 
   co_await engine::WaitSeconds(WIN_PANEL_DELAY);
@@ -82,6 +84,8 @@ engine::Routine GameController::WinSequence() {
     const int skulls = GetKillsFromGameMode(mode);
     PlayerCurrency::AddMoney(coins);
     if (SkinsShop::SkinsShop::CanBeShown()) {
+      // The chests may stay open until the run ends: the paid world is on disk before they come.
+      SaveRecord();
       if (const engine::Template* chests = skinShopPrefab.Get()) {
         const engine::ObjectRef panel = engine::Instantiate(*chests);
         co_await engine::WaitWhile([panel] { return static_cast<bool>(panel); });

@@ -75,6 +75,15 @@ TEST_F(BootRun, AFreshStartOpensTheFirstLevelAndTheNextTheMenu) {
   const std::string config = "--config consent.geoip_url=http://127.0.0.1:" + std::to_string(port) + "/";
 
   EXPECT_EQ(Run(config), "GameRoom\n");
+  const std::string reports = ReadText(dir / "data" / "analytics.log");
+  EXPECT_NE(
+      reports.find(
+          R"("event":"stage_start","parameters":{"stage_number":1,"stage_name":"stage_1","stage_count":1,)"
+          R"("level_number":1,"level_name":"Level_1","level_count":1,"level_diff":"normal",)"
+          R"("level_type":"Standard","game_mode":"standard"})"),
+      std::string::npos)
+      << "the first level of Standard is played\n"
+      << reports;
   PlayerData first = Record();
   EXPECT_EQ(first.gameRuns, 1);
   EXPECT_TRUE(first.RODOAccepted) << "the ad service answered the adapter's start";

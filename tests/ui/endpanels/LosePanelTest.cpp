@@ -15,8 +15,8 @@ using namespace endpanelstest;
 
 namespace {
 
-constexpr engine::Vec2 RESTART{0, -610};
-constexpr engine::Vec2 SKIP{0, -420};
+constexpr engine::Vec2 RESTART{0, -490};
+constexpr engine::Vec2 SKIP{0, -310};
 
 class LosePanel : public PanelFixture<UI_LosePanel> {
  protected:

@@ -15,8 +15,8 @@ using namespace endpanelstest;
 
 namespace {
 
-constexpr engine::Vec2 DOUBLE{0, -360};
-constexpr engine::Vec2 NEXT{0, -560};
+constexpr engine::Vec2 DOUBLE{0, -300};
+constexpr engine::Vec2 NEXT{0, -490};
 
 class WinPanel : public PanelFixture<UI_WinPanel> {
  protected:
