@@ -48,7 +48,7 @@ LEVELS = {
             (0, [("player", -2.1, F), ("enemy", 1.5, F)]),
             # Two cages: one explosive box between them, seen only off the roof.
             (1, [("player", -2.1, F), ("glass", -0.2, -2.1, 2.4), ("glass", 1.4, -2.3, 2.0), ("enemy", 0.6, F),
-                 ("enemy", 2.3, F), ("barrel", 1.4, -1.3), ("block", 1.4, -0.6, 1.2, 0.3),
+                 ("enemy", 2.3, F), ("barrel", 1.4, -1.3), ("block", 1.4, -0.2, 1.2, 0.3),
                  ("block", 1.0, 3.0, 3.8, 0.3)]),
             # The explosive box on the ledge takes the one above and the one below.
             (2, [("player", -2.1, F), ("ledge", 1.9, -1.3, 2.0), ("barrel", 1.2, -1.15), ("enemy", 2.2, -1.15),
@@ -107,7 +107,7 @@ LEVELS = {
                  ("glass", 0.0, -2.0, 2.6)]),
             # The drone carries an explosive box over the one under the roof; the other waits up on the left.
             (1, [("player", -2.1, F), ("drone", 1.8, 2.0), ("barrel", 1.8, 2.21), ("enemy", 2.4, F),
-                 ("ledge", -0.4, 2.0, 1.4), ("enemy", -0.4, 2.15), ("block", 1.8, -0.6, 2.2, 0.3), ("coin", -0.5, 2.0)]),
+                 ("ledge", -0.4, 2.0, 1.4), ("enemy", -0.4, 2.15), ("block", 1.8, -0.6, 2.2, 0.3), ("coin", -1.0, 2.6)]),
             # Three apart, each in his own room: only the chain reaches all.
             (2, [("player", -2.1, F), ("ledge", 1.9, 2.2, 2.0), ("enemy", 2.3, 2.35), ("barrel", 1.3, 2.35),
                  ("ledge", 1.4, 0.9, 0.9), ("barrel", 1.4, 1.05),
