@@ -41,7 +41,7 @@ LEVELS = {
                  ("enemy", 2.2, F), ("glass", 0.8, -2.2, 2.2)]),
             # The big one and his guards behind a bent wall of glass.
             (0, [("player", -2.1, F), ("glass", 0.3, -1.6, 3.4), ("glass", 1.5, 0.2, 2.4, 90),
-                 ("big", 2.2, F), ("enemy", 1.0, F), ("barrel", 1.6, -0.05), ("block", 1.6, 3.4, 2.6, 0.3)]),
+                 ("big", 2.2, F), ("enemy", 1.0, F), ("barrel", 1.6, 0.35), ("block", 1.6, 3.4, 2.6, 0.3)]),
         ],
     },
     "Gun": {
