@@ -317,8 +317,7 @@ TEST_F(GameRoom, GunAmmunitionRunsOutAndTheLossWaitsForTheLastBulletToRest) {
 
 TEST_F(GameRoom, AKillBeforeTheLossCheckWinsInstead) {
   Play("Gun:1:1");
-  MissShot();
-  MissShot();
+  while (Bullets()->BulletsLeft() > 1) MissShot();
   Drag({-1.0f, 0.0f}, {-1.8f, 5.5f});  // the last bullet is still flying
   KillAllEnemies();
   ASSERT_TRUE(NextLevelLoaded(2));

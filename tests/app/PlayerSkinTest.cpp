@@ -9,6 +9,8 @@
 #include "gameplay/enemies/Ragdoll2D.h"
 #include "gameplay/player/Luchador.h"
 #include "meta/skins/SkinsManager.h"
+#include "ui/hud/GameRoomUIController.h"
+#include "ui/hud/UI_BulletsList.h"
 #include "ui/panels/UI_LosePanel.h"
 
 namespace {
@@ -100,7 +102,8 @@ TEST_F(LaunchedPlayerSkin, TheRagdollKeepsTheSkinAndFollowsTheNextChange) {
 TEST_F(LaunchedPlayerSkin, TheLosePanelsCharacterWearsTheSkin) {
   Wearing("Robot");
   Play("Gun:1:1");
-  for (int shot = 0; shot < 3 && !world.scene.FindObjectOfType<UI_LosePanel>(); ++shot) {
+  while (!world.scene.FindObjectOfType<UI_LosePanel>() &&
+         Controller()->GameRoomUI()->Bullets()->BulletsLeft() > 0) {
     Drag({-1.0f, 0.0f}, {-1.8f, 5.5f});  // straight up, past everyone
     world.Frames(20);
   }

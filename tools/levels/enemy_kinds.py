@@ -87,7 +87,7 @@ LEVELS = {
                  ("glass", 1.3, -2.3, 2.0), ("medic", 2.4, F)]),
             # The shield sends grenades back: lob over it.
             (2, [("player", -2.1, F), ("shield", 0.5, -2.5), ("enemy", 1.4, F), ("enemy", 2.5, F),
-                 ("block", 1.9, 0.8, 2.0, 0.3), ("hostage", 2.3, 0.95)]),
+                 ("block", 1.9, 0.3, 2.0, 0.3), ("hostage", 2.3, 0.45)]),
         ],
     },
 }

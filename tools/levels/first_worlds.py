@@ -6,6 +6,8 @@ from language import F
 ORDER = 0
 
 # Each level: (gold bullets, items). The gold bullets count only where shots are counted (Gun, Grenades).
+# A win earns the bullets left as stars (at most 3), so a level has as many gold bullets as its best play
+# fires: the best play earns three.
 LEVELS = {
     "Standard": {
         1: [
@@ -39,16 +41,16 @@ LEVELS = {
                  ("enemy", 2.2, F), ("glass", 0.8, -2.2, 2.2)]),
             # The big one and his guards behind a bent wall of glass.
             (0, [("player", -2.1, F), ("glass", 0.3, -1.6, 3.4), ("glass", 1.5, 0.2, 2.4, 90),
-                 ("big", 2.2, F), ("enemy", 1.0, F), ("barrel", 1.6, -0.05), ("block", 1.6, 3.4, 2.6, 0.3)]),
+                 ("big", 2.2, F), ("enemy", 1.0, F), ("barrel", 1.6, 0.35), ("block", 1.6, 3.4, 2.6, 0.3)]),
         ],
     },
     "Gun": {
         1: [
             # A first shot.
-            (0, [("player", -2.1, F), ("enemy", 1.5, F)]),
+            (1, [("player", -2.1, F), ("enemy", 1.5, F)]),
             # Two cages: one explosive box between them, seen only off the roof.
             (1, [("player", -2.1, F), ("glass", -0.2, -2.1, 2.4), ("glass", 1.4, -2.3, 2.0), ("enemy", 0.6, F),
-                 ("enemy", 2.3, F), ("barrel", 1.4, -1.3), ("block", 1.4, -0.6, 1.2, 0.3),
+                 ("enemy", 2.3, F), ("barrel", 1.4, -1.3), ("block", 1.4, -0.2, 1.2, 0.3),
                  ("block", 1.0, 3.0, 3.8, 0.3)]),
             # The explosive box on the ledge takes the one above and the one below.
             (2, [("player", -2.1, F), ("ledge", 1.9, -1.3, 2.0), ("barrel", 1.2, -1.15), ("enemy", 2.2, -1.15),
@@ -61,7 +63,7 @@ LEVELS = {
         ],
         2: [
             # Over the glass and off the side wall.
-            (0, [("player", -2.1, F), ("glass", 0.4, -2.1, 2.4), ("ledge", 1.5, 2.2, 3.0, -15), ("enemy", 2.0, F),
+            (1, [("player", -2.1, F), ("glass", 0.4, -2.1, 2.4), ("ledge", 1.5, 2.2, 3.0, -15), ("enemy", 2.0, F),
                  ("coin", 0.4, 0.5)]),
             # A drone flies by with a rider: time the shot.
             (1, [("player", -2.1, F), ("drone", 0.0, 2.2, 0.6, 0), ("enemy", 0.0, 2.41), ("enemy", 2.3, F),
@@ -83,7 +85,7 @@ LEVELS = {
             # A first throw.
             (1, [("player", -2.1, F), ("enemy", 1.6, F)]),
             # Two close together: one grenade between them.
-            (0, [("player", -2.1, F), ("enemy", 0.1, F), ("enemy", 2.5, F), ("coin", 0.0, 1.0)]),
+            (1, [("player", -2.1, F), ("enemy", 0.1, F), ("enemy", 2.5, F), ("coin", 0.0, 1.0)]),
             # High and low apart: a grenade up on the ledge, or one into the gap between the boxes.
             (2, [("player", -2.1, F), ("ledge", -0.1, 1.8, 1.6), ("enemy", -0.1, 1.95), ("enemy", 2.4, F),
                  ("barrel", 0.3, 1.95), ("barrel", 1.2, 0.2), ("ledge", 1.2, -0.1, 1.0),
@@ -99,15 +101,15 @@ LEVELS = {
             # A grenade up onto the ledge.
             (1, [("player", -2.1, F), ("ledge", 1.6, 0.2, 2.6), ("enemy", 2.2, 0.35), ("enemy", 1.0, 0.35)]),
             # Down the slope into the pit.
-            (0, [("player", -2.1, F), ("ledge", 0.3, 0.6, 3.6, -14), ("enemy", 2.4, F), ("enemy", 1.4, F),
+            (1, [("player", -2.1, F), ("ledge", 0.3, 0.6, 3.6, -14), ("enemy", 2.4, F), ("enemy", 1.4, F),
                  ("glass", 0.4, -2.3, 2.0)]),
             # The big one behind glass, the explosive box beside him: a grenade by his guard reaches it.
             (2, [("player", -2.1, F), ("big", 2.2, F), ("enemy", -0.5, F), ("glass", -1.2, -2.1, 2.4), ("barrel", 1.3, F),
                  ("glass", 1.3, -0.6, 1.6),
                  ("glass", 0.0, -2.0, 2.6)]),
             # The drone carries an explosive box over the one under the roof; the other waits up on the left.
-            (1, [("player", -2.1, F), ("drone", 1.8, 2.0), ("barrel", 1.8, 2.21), ("enemy", 2.4, F),
-                 ("ledge", -0.4, 2.0, 1.4), ("enemy", -0.4, 2.15), ("block", 1.8, -0.6, 2.2, 0.3), ("coin", -0.5, 2.0)]),
+            (2, [("player", -2.1, F), ("drone", 1.8, 2.0), ("barrel", 1.8, 2.21), ("enemy", 2.4, F),
+                 ("ledge", -0.4, 2.0, 1.4), ("enemy", -0.4, 2.15), ("block", 1.8, -0.6, 2.2, 0.3), ("coin", -1.0, 2.6)]),
             # Three apart, each in his own room: only the chain reaches all.
             (2, [("player", -2.1, F), ("ledge", 1.9, 2.2, 2.0), ("enemy", 2.3, 2.35), ("barrel", 1.3, 2.35),
                  ("ledge", 1.4, 0.9, 0.9), ("barrel", 1.4, 1.05),

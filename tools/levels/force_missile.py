@@ -60,15 +60,15 @@ FORCE = [
 # The launcher stands at the left; its missile waits at the muzzle, 1.2 m ahead of the character.
 MISSILE = [
     # Up over the wall and down onto the one behind it.
-    (0, [("launcher", -2.1, F), ("block", 0.3, -1.4, 0.4, 3.8), ("enemy", 1.8, F)]),
+    (1, [("launcher", -2.1, F), ("block", 0.3, -1.4, 0.4, 3.8), ("enemy", 1.8, F)]),
     # Under the shelf: over the first wall, then along beneath the shelf.
-    (0, [("launcher", -2.1, F), ("block", -0.3, -2.25, 0.4, 2.1), ("block", 1.7, -0.3, 2.4, 0.3),
+    (1, [("launcher", -2.1, F), ("block", -0.3, -2.25, 0.4, 2.1), ("block", 1.7, -0.3, 2.4, 0.3),
          ("enemy", 2.2, F)]),
     # In a cage with one way in through its roof.
-    (0, [("launcher", -2.1, F), ("block", 0.6, -1.6, 0.3, 3.4), ("block", 2.2, -0.05, 1.4, 0.3),
+    (1, [("launcher", -2.1, F), ("block", 0.6, -1.6, 0.3, 3.4), ("block", 2.2, -0.05, 1.4, 0.3),
          ("enemy", 1.8, F), ("enemy", 2.5, F), ("block", -1.0, 1.6, 3.6, 0.3)]),
     # A winding way: up the left, over the wall under the bar, down and in beneath the ledge.
-    (0, [("launcher", -2.1, F), ("block", -0.3, -1.05, 0.3, 4.5), ("block", 1.05, 2.2, 2.7, 0.3),
+    (1, [("launcher", -2.1, F), ("block", -0.3, -1.05, 0.3, 4.5), ("block", 1.05, 2.2, 2.7, 0.3),
          ("block", 1.2, -1.2, 0.3, 2.0), ("block", 2.05, -0.35, 1.7, 0.3), ("enemy", 2.3, F)]),
 ]
 

@@ -307,10 +307,10 @@ LEVELS = {
     "Gun": {
         4: [
             # The lever drops the gate: one bullet on the lever, one through the gap.
-            (1, [("player", -2.1, F), ("gate", 0.6, F, 3.0), ("block", 1.8, -0.2, 2.6, 0.3),
+            (2, [("player", -2.1, F), ("gate", 0.6, F, 3.0), ("block", 1.8, -0.2, 2.6, 0.3),
                  ("lever", -0.4, 1.6, [("Gate1", "RemovableBlockade", "HideBlockade")]), ("enemy", 2.0, F)]),
             # The shelf hides the sky: bank the bullet off the trampoline up behind the glass.
-            (1, [("player", -2.1, F), ("glass", -1.5, -0.9, 2.8, 90), ("trampoline", 0.1, F, 15),
+            (1, [("player", -2.1, F), ("glass", -1.5, -0.9, 2.8, 90), ("trampoline", 0.1, F + 0.4, 15),
                  ("glass", 1.1, 0.1, 3.0), ("ledge", 2.0, -0.6, 1.8), ("enemy", 2.2, -0.45),
                  ("block", 2.0, 2.2, 1.8, 0.3)]),
             # The walker carries the explosive box over their heads: time the shot.
