@@ -687,4 +687,48 @@ INSTANTIATE_TEST_SUITE_P(Menu, AchievementsOnScreen,
                                            AchievementsShape{"tallNotch", 412, 960, "120"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct OpeningCase {
+  const char* name;
+  int width, height;
+  float screenWidth;  // the canvas's width: the body starts just off its right edge
+};
+
+class AchievementsOpening : public MenuPanels, public ::testing::WithParamInterface<OpeningCase> {};
+
+// The panel opens moving: the body slides in from beyond the canvas's right edge, the header comes down
+// from above and the backdrop darkens, and all three come to rest within a second.
+TEST_P(AchievementsOpening, TheBodySlidesInTheHeaderComesDownAndTheBackdropDarkens) {
+  const OpeningCase c = GetParam();
+  engine::UiScreen::SetSizeOverride(c.width, c.height);
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  Tap(Centre(*menu->Object().FindChild("Buttons/Achievements")));
+  world.Frames(4);
+  const UI_AchievementPanelController* panel = world.scene.FindObjectOfType<UI_AchievementPanelController>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->ScalableContent.Get() && panel->TopPanel.Get() && panel->ShadowPanel.Get());
+  EXPECT_FLOAT_EQ(panel->ScreenWidth, c.screenWidth);
+  const float bodyX = panel->ScalableContent.Get()->anchoredPosition.x;
+  const float headerY = panel->TopPanel.Get()->anchoredPosition.y;
+  const float shade = panel->ShadowPanel.Get()->alpha;
+  EXPECT_GT(bodyX, 0.0f);
+  EXPECT_LT(bodyX, c.screenWidth);
+  EXPECT_GT(headerY, 0.0f);
+  EXPECT_LT(headerY, UI_AchievementPanelController::HEADER_HIDDEN_Y);
+  EXPECT_GT(shade, 0.0f);
+  EXPECT_LT(shade, 1.0f);
+
+  world.Frames(60);
+  EXPECT_FLOAT_EQ(panel->ScalableContent.Get()->anchoredPosition.x, 0.0f);
+  EXPECT_FLOAT_EQ(panel->TopPanel.Get()->anchoredPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(panel->ShadowPanel.Get()->alpha, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, AchievementsOpening,
+                         ::testing::Values(OpeningCase{"phone", 1080, 1920, 1080.0f},
+                                           OpeningCase{"wide", 720, 960, 1440.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
