@@ -609,4 +609,126 @@ TEST_F(MenuPanels, ThePrivacyMenuFromTheOptionsWithdrawsConsentAndTellsTheAdServ
   EXPECT_FALSE(RecordOnDisk().RODOAccepted);
 }
 
+// An element's box in pointer pixels of the 1080x1920 canvas, y down.
+struct Box {
+  float left, top, right, bottom;
+  bool Overlaps(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+Box BoxOf(const engine::GameObject& object) {
+  const auto corners = PointerCorners(object);
+  Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const engine::Vec2& corner : corners) {
+    box.left = std::min(box.left, corner.x);
+    box.right = std::max(box.right, corner.x);
+    box.top = std::min(box.top, corner.y);
+    box.bottom = std::max(box.bottom, corner.y);
+  }
+  return box;
+}
+
+struct AchievementsShape {
+  const char* name;
+  int width, height;
+  const char* safeTop;
+};
+
+class AchievementsOnScreen : public MenuPanels, public ::testing::WithParamInterface<AchievementsShape> {};
+
+// The achievements panel keeps the menu's top bar in sight on every screen and below a notch: its header
+// hangs under the bar, its close button stays off the options gear, its body runs from the header to the
+// foot of the screen, and the close button answers where it is drawn.
+TEST_P(AchievementsOnScreen, ThePanelSitsUnderTheTopBarAndFillsTheScreenBelowIt) {
+  const AchievementsShape shape = GetParam();
+  engine::UiScreen::SetSizeOverride(shape.width, shape.height);
+  const SettingFor safeTop(engine::UiScreen::SAFE_TOP_KEY, shape.safeTop);
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  const Box bar = BoxOf(*menu->Object().FindChild("TopBar"));
+  const Box gear = BoxOf(*menu->Object().FindChild("TopBar/Options"));
+  Tap(Centre(*menu->Object().FindChild("Buttons/Achievements")));
+  world.Frames(60);  // the opening movements are over
+  const UI_AchievementPanelController* panel = world.scene.FindObjectOfType<UI_AchievementPanelController>();
+  ASSERT_NE(panel, nullptr) << "the trophy answers where it is drawn";
+  EXPECT_EQ(panel->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight,
+            menu->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight);
+  const engine::GameObject* close = panel->Object().FindChild("Top/Header/CloseButton");
+  const engine::GameObject* header = panel->Object().FindChild("Top/Header/Back");
+  ASSERT_TRUE(close && header && panel->ScalableContent.Get());
+  const Box closeBox = BoxOf(*close);
+  const Box headerBox = BoxOf(*header);
+  const Box body = BoxOf(panel->ScalableContent.Get()->Object());
+
+  EXPECT_FALSE(closeBox.Overlaps(gear)) << "the close button covers the options gear";
+  EXPECT_GE(headerBox.top, bar.bottom - 0.5f) << "the header covers the menu's top bar";
+  EXPECT_GE(closeBox.top, -0.5f);
+  EXPECT_LE(closeBox.right, 1080.5f);
+  EXPECT_LE(body.top, headerBox.bottom) << "a gap between the header and the body";
+  EXPECT_GE(body.top, headerBox.top);
+  EXPECT_GE(body.left, -0.5f);
+  EXPECT_LE(body.right, 1080.5f);
+  EXPECT_LE(body.bottom, 1920.5f) << "the body runs off the screen";
+  EXPECT_GE(body.bottom, 1920.0f - 60.0f) << "the body stops short of the foot of the screen";
+
+  Tap({(closeBox.left + closeBox.right) / 2.0f, (closeBox.top + closeBox.bottom) / 2.0f});
+  world.Frames(40);
+  EXPECT_EQ(CountOf<UI_AchievementPanelController>(world.scene), 0u) << "the close button answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, AchievementsOnScreen,
+                         ::testing::Values(AchievementsShape{"phone", 1080, 1920, "0"},
+                                           AchievementsShape{"tall", 412, 960, "0"},
+                                           AchievementsShape{"wide", 720, 960, "0"},
+                                           AchievementsShape{"notch", 1080, 1920, "120"},
+                                           AchievementsShape{"tallNotch", 412, 960, "120"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OpeningCase {
+  const char* name;
+  int width, height;
+  float screenWidth;  // the canvas's width: the body starts just off its right edge
+};
+
+class AchievementsOpening : public MenuPanels, public ::testing::WithParamInterface<OpeningCase> {};
+
+// The panel opens moving: the body slides in from beyond the canvas's right edge, the header comes down
+// from above and the backdrop darkens, and all three come to rest within a second.
+TEST_P(AchievementsOpening, TheBodySlidesInTheHeaderComesDownAndTheBackdropDarkens) {
+  const OpeningCase c = GetParam();
+  engine::UiScreen::SetSizeOverride(c.width, c.height);
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  Tap(Centre(*menu->Object().FindChild("Buttons/Achievements")));
+  world.Frames(4);
+  const UI_AchievementPanelController* panel = world.scene.FindObjectOfType<UI_AchievementPanelController>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->ScalableContent.Get() && panel->TopPanel.Get() && panel->ShadowPanel.Get());
+  EXPECT_FLOAT_EQ(panel->ScreenWidth, c.screenWidth);
+  const float bodyX = panel->ScalableContent.Get()->anchoredPosition.x;
+  const float headerY = panel->TopPanel.Get()->anchoredPosition.y;
+  const float shade = panel->ShadowPanel.Get()->alpha;
+  EXPECT_GT(bodyX, 0.0f);
+  EXPECT_LT(bodyX, c.screenWidth);
+  EXPECT_GT(headerY, 0.0f);
+  EXPECT_LT(headerY, UI_AchievementPanelController::HEADER_HIDDEN_Y);
+  EXPECT_GT(shade, 0.0f);
+  EXPECT_LT(shade, 1.0f);
+
+  world.Frames(60);
+  EXPECT_FLOAT_EQ(panel->ScalableContent.Get()->anchoredPosition.x, 0.0f);
+  EXPECT_FLOAT_EQ(panel->TopPanel.Get()->anchoredPosition.y, 0.0f);
+  EXPECT_FLOAT_EQ(panel->ShadowPanel.Get()->alpha, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, AchievementsOpening,
+                         ::testing::Values(OpeningCase{"phone", 1080, 1920, 1080.0f},
+                                           OpeningCase{"wide", 720, 960, 1440.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/achievements/AchievementsUiRegistration.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "ui/achievements/AchievementPanelNotchAdjustment.h"
 #include "ui/achievements/AchievmentsButton.h"
 #include "ui/achievements/TrophiesPanelController.h"
 #include "ui/achievements/UI_AchievementElementController.h"
@@ -39,6 +40,7 @@ void RegisterPanel(engine::ComponentRegistry& registry) {
       .Operation("OnTabPressed", &P::OnTabPressed)
       .Operation("ScrollViewMoved", &P::ScrollViewMoved)
       .Operation("OnBackAction", &P::OnBackAction);
+  registry.Register<AchievementPanelNotchAdjustment>("AchievementPanelNotchAdjustment");
   using E = UI_AchievementElementController;
   registry.Register<E>("UI_AchievementElementController")
       .Field("panelAnimation", &E::panelAnimation)

@@ -60,6 +60,15 @@ void UI_AchievementPanelController::Initialize() {
   const int total = ListOfAchievements ? static_cast<int>(ListOfAchievements->achievementsList.size()) : 0;
   if (engine::Text* counter = AchievementProgress.Get())
     counter->text = Counter(manager ? manager->GetUnlockedAchievementsCount() : 0, total);
+  openingDue_ = true;
+  StartOpeningWhenPlaced();
+}
+
+// The opening moves from the starting values, and those wait for the canvas's first frame (the screen's
+// aspect decides the body's starting x).
+void UI_AchievementPanelController::StartOpeningWhenPlaced() {
+  if (!openingDue_ || !placed_) return;
+  openingDue_ = false;
   Animate(true);
 }
 
@@ -75,6 +84,8 @@ void UI_AchievementPanelController::OnFirstFrame() {
   if (engine::CanvasGroup* shadow = ShadowPanel.Get()) shadow->alpha = 0.0f;
   if (engine::RectTransform* body = ScalableContent.Get()) body->anchoredPosition.x = ScreenWidth;
   if (engine::RectTransform* header = TopPanel.Get()) header->anchoredPosition.y = HEADER_HIDDEN_Y;
+  placed_ = true;
+  StartOpeningWhenPlaced();
 }
 
 // Every movement starts from where its element is when the animation starts.

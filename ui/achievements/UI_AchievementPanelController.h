@@ -84,8 +84,11 @@ class UI_AchievementPanelController : public engine::Component, public IBackActi
   void ClearLayout();
   void StyleTabs(int active);
   void Animate(bool opening);
+  void StartOpeningWhenPlaced();
   engine::Routine FinishClaim(AchievementDefinition definition, float seconds);
   engine::GameObject* Layout() const;
 
   std::int64_t filledFrame_ = -1;
+  bool openingDue_ = false;
+  bool placed_ = false;  // the starting values of the opening are set
 };
