@@ -21,6 +21,8 @@
 #include "services/consent/RODOPrivacyMenu.h"
 #include "services/consent/UserConsentManager.h"
 #include "ui/achievements/UI_AchievementPanelController.h"
+#include "ui/achievements/UI_CabinetController.h"
+#include "ui/achievements/UI_CabinetRewardPanelController.h"
 #include "ui/gym/UI_Gym.h"
 #include "ui/levels/UI_LevelPicker.h"
 #include "ui/menu/GameModePanelButton.h"
@@ -730,5 +732,101 @@ INSTANTIATE_TEST_SUITE_P(Menu, AchievementsOpening,
                          ::testing::Values(OpeningCase{"phone", 1080, 1920, 1080.0f},
                                            OpeningCase{"wide", 720, 960, 1440.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The achievements screen's pop-ups: the cabinet's info and reward panels, opened from the cabinet on
+// the open achievements panel, and the trophies view.
+enum class PopUp { CabinetInfo, CabinetReward, Trophies };
+
+struct PopUpCase {
+  const char* name;
+  PopUp popUp;
+  const char* canvasName;
+  const char* card;   // the element that carries the panel's content
+  const char* close;  // its close button
+};
+
+class AchievementPopUpsOnScreen
+    : public MenuPanels,
+      public ::testing::WithParamInterface<std::tuple<PopUpCase, AchievementsShape>> {
+ protected:
+  engine::GameObject* OpenPopUp(PopUp popUp, UI_CabinetController& cabinet) {
+    switch (popUp) {
+      case PopUp::CabinetInfo:
+        cabinet.OnInfoPressed();
+        break;
+      case PopUp::CabinetReward:
+        if (const engine::Template* prefab = cabinet.cabinetRewardPanelPrefab.Get()) {
+          engine::GameObject* made = engine::Instantiate(*prefab);
+          if (auto* panel = made ? made->GetComponent<UI_CabinetRewardPanelController>() : nullptr)
+            panel->InitializePanel(*cabinet.cabinetData);
+        }
+        break;
+      case PopUp::Trophies:
+        engine::Instantiate("Prefabs/UI/Achievements/UI_TrophiesPanel");
+        break;
+    }
+    world.Frames(90);  // the opening movements are over
+    return Find(GetParam());
+  }
+  engine::GameObject* Find(const std::tuple<PopUpCase, AchievementsShape>& param) const {
+    for (engine::GameObject* root : world.scene.Roots())
+      if (root->Name() == std::get<0>(param).canvasName) return root;
+    return nullptr;
+  }
+};
+
+// Each pop-up reads finished on every screen and below a notch: its canvas follows the screen's aspect
+// as the menu's does, its content and close button lie wholly on the screen and below the notch, and
+// the close button answers where it is drawn.
+TEST_P(AchievementPopUpsOnScreen, ThePopUpLiesOnTheScreenAndClosesWhereItsButtonIsDrawn) {
+  const auto [popUp, shape] = GetParam();
+  engine::UiScreen::SetSizeOverride(shape.width, shape.height);
+  const SettingFor safeTop(engine::UiScreen::SAFE_TOP_KEY, shape.safeTop);
+  WriteProgress(GameMode::Standard, 2);
+  BootToMenu();
+  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  ASSERT_NE(menu, nullptr);
+  const float notch =
+      std::string(shape.safeTop) == "0" ? 0.0f : BoxOf(*menu->Object().FindChild("TopBar")).top;
+  Tap(Centre(*menu->Object().FindChild("Buttons/Achievements")));
+  world.Frames(60);
+  UI_CabinetController* cabinet = world.scene.FindObjectOfType<UI_CabinetController>();
+  ASSERT_TRUE(cabinet && cabinet->cabinetData);
+  engine::GameObject* panel = OpenPopUp(popUp.popUp, *cabinet);
+  ASSERT_NE(panel, nullptr) << popUp.canvasName << " did not open";
+  Picture(std::string("popup-") + popUp.name + "-" + shape.name);
+  EXPECT_EQ(panel->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight,
+            menu->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight);
+  const engine::GameObject* card = panel->FindChild(popUp.card);
+  const engine::GameObject* close = panel->FindChild(popUp.close);
+  ASSERT_TRUE(card && close);
+  for (const engine::GameObject* element : {card, close}) {
+    const Box box = BoxOf(*element);
+    EXPECT_GE(box.left, -0.5f) << element->Name() << " runs off the left edge";
+    EXPECT_LE(box.right, 1080.5f) << element->Name() << " runs off the right edge";
+    EXPECT_GE(box.top, notch - 0.5f) << element->Name() << " runs off the top or under the notch";
+    EXPECT_LE(box.bottom, 1920.5f) << element->Name() << " runs off the foot";
+  }
+
+  Tap(Centre(*close));
+  world.Frames(60);
+  EXPECT_EQ(Find(GetParam()), nullptr) << "the close button answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, AchievementPopUpsOnScreen,
+    ::testing::Combine(
+        ::testing::Values(
+            PopUpCase{"cabinetInfo", PopUp::CabinetInfo, "UI_CabinetInfoPanel", "Card", "Card/CloseButton"},
+            PopUpCase{"cabinetReward", PopUp::CabinetReward, "UI_CabinetRewardPanel", "Content/Card",
+                      "Content/Card/CloseButton"},
+            PopUpCase{"trophies", PopUp::Trophies, "UI_TrophiesPanel", "Header/Back", "Header/CloseButton"}),
+        ::testing::Values(AchievementsShape{"phone", 1080, 1920, "0"},
+                          AchievementsShape{"tall", 412, 960, "0"}, AchievementsShape{"wide", 720, 960, "0"},
+                          AchievementsShape{"notch", 1080, 1920, "120"},
+                          AchievementsShape{"tallNotch", 412, 960, "120"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace

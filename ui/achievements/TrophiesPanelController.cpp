@@ -8,8 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "meta/achievements/AchievementProgress.h"
+#include "ui/achievements/AchievementPanelNotchAdjustment.h"
 #include "ui/achievements/AchievementsUiSupport.h"
 #include "ui/panels/SmallPanelBehavior.h"
+#include "ui/screen/NotchFinder.h"
 
 using namespace achievementsui;
 
@@ -71,6 +73,8 @@ void TrophiesPanelController::OnCreate() {
   UpdateProgressText();
   CreateShelfs();
   if (engine::RectTransform* mask = maskTransform.Get()) maskTargetPosition = TopOffset(*mask);
+  // Below a notch the shelves' top edge, and the header riding on it, come to rest clear of it.
+  if (NotchFinder::IsNotch()) maskTargetPosition -= AchievementPanelNotchAdjustment::NOTCH_SHIFT;
   maskStartPosition = -2000.0f;
   if (engine::RectTransform* header = headerTransform.Get())
     headerTransformOffsetToMask = header->anchoredPosition.y;
