@@ -743,6 +743,7 @@ struct PopUpCase {
   const char* canvasName;
   const char* card;   // the element that carries the panel's content
   const char* close;  // its close button
+  bool overTopBar;    // drawn over the menu's top bar, whose buttons stay in sight around it
 };
 
 class AchievementPopUpsOnScreen
@@ -786,8 +787,8 @@ TEST_P(AchievementPopUpsOnScreen, ThePopUpLiesOnTheScreenAndClosesWhereItsButton
   BootToMenu();
   const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
   ASSERT_NE(menu, nullptr);
-  const float notch =
-      std::string(shape.safeTop) == "0" ? 0.0f : BoxOf(*menu->Object().FindChild("TopBar")).top;
+  const Box bar = BoxOf(*menu->Object().FindChild("TopBar"));
+  const float notch = std::string(shape.safeTop) == "0" ? 0.0f : bar.top;
   Tap(Centre(*menu->Object().FindChild("Buttons/Achievements")));
   world.Frames(60);
   UI_CabinetController* cabinet = world.scene.FindObjectOfType<UI_CabinetController>();
@@ -806,6 +807,9 @@ TEST_P(AchievementPopUpsOnScreen, ThePopUpLiesOnTheScreenAndClosesWhereItsButton
     EXPECT_LE(box.right, 1080.5f) << element->Name() << " runs off the right edge";
     EXPECT_GE(box.top, notch - 0.5f) << element->Name() << " runs off the top or under the notch";
     EXPECT_LE(box.bottom, 1920.5f) << element->Name() << " runs off the foot";
+    if (popUp.overTopBar) {
+      EXPECT_FALSE(box.Overlaps(bar)) << element->Name() << " covers the menu's top bar";
+    }
   }
 
   Tap(Centre(*close));
@@ -816,11 +820,12 @@ TEST_P(AchievementPopUpsOnScreen, ThePopUpLiesOnTheScreenAndClosesWhereItsButton
 INSTANTIATE_TEST_SUITE_P(
     Menu, AchievementPopUpsOnScreen,
     ::testing::Combine(
-        ::testing::Values(
-            PopUpCase{"cabinetInfo", PopUp::CabinetInfo, "UI_CabinetInfoPanel", "Card", "Card/CloseButton"},
-            PopUpCase{"cabinetReward", PopUp::CabinetReward, "UI_CabinetRewardPanel", "Content/Card",
-                      "Content/Card/CloseButton"},
-            PopUpCase{"trophies", PopUp::Trophies, "UI_TrophiesPanel", "Header/Back", "Header/CloseButton"}),
+        ::testing::Values(PopUpCase{"cabinetInfo", PopUp::CabinetInfo, "UI_CabinetInfoPanel", "Card",
+                                    "Card/CloseButton", true},
+                          PopUpCase{"cabinetReward", PopUp::CabinetReward, "UI_CabinetRewardPanel",
+                                    "Content/Card", "Content/Card/CloseButton", true},
+                          PopUpCase{"trophies", PopUp::Trophies, "UI_TrophiesPanel", "Header/Back",
+                                    "Header/CloseButton", false}),
         ::testing::Values(AchievementsShape{"phone", 1080, 1920, "0"},
                           AchievementsShape{"tall", 412, 960, "0"}, AchievementsShape{"wide", 720, 960, "0"},
                           AchievementsShape{"notch", 1080, 1920, "120"},
