@@ -29,7 +29,7 @@ LEVELS = {
         2: [
             # A bounce off the far wall.
             (0, [("player", -2.1, F), ("ledge", 0.2, -0.8, 2.0), ("enemy", 2.2, F), ("enemy", 0.4, -0.65)]),
-            # A leap down from the shelf onto the explosive box between the two.
+            # A leap from the shelf over the glass onto the explosive box between the two.
             (0, [("player", -2.1, 0.2), ("ledge", -2.0, 0.05, 1.8), ("enemy", -0.3, F), ("enemy", 2.4, F),
                  ("glass", 0.6, F + 1.6, 3.2), ("barrel", 1.35, F)]),
             # The drone holds a box over two: knock the drone away.
