@@ -29,9 +29,9 @@ LEVELS = {
         2: [
             # A bounce off the far wall.
             (0, [("player", -2.1, F), ("ledge", 0.2, -0.8, 2.0), ("enemy", 2.2, F), ("enemy", 0.4, -0.65)]),
-            # A leap down from the shelf onto the explosive box between the two.
-            (0, [("player", -2.1, 0.2), ("ledge", -2.0, 0.05, 1.8), ("enemy", 0.0, F), ("enemy", 2.3, F),
-                 ("barrel", 1.2, F)]),
+            # A leap from the shelf over the glass onto the explosive box between the two.
+            (0, [("player", -2.1, 0.2), ("ledge", -2.0, 0.05, 1.8), ("enemy", -0.3, F), ("enemy", 2.4, F),
+                 ("glass", 0.6, F + 1.6, 3.2), ("barrel", 1.35, F)]),
             # The drone holds a box over two: knock the drone away.
             (0, [("player", -2.1, F), ("drone", 1.7, 1.5), ("box", 1.7, 1.72), ("enemy", 1.3, F), ("enemy", 2.4, F),
                  ("glass", 0.4, -2.0, 2.6), ("coin", -0.6, 0.8), ("goldbar", -1.3, 0.2)]),
@@ -40,8 +40,8 @@ LEVELS = {
                  ("ledge", 2.0, -1.0, 1.8), ("barrel", 1.6, -0.85), ("enemy", 2.4, -0.85),
                  ("enemy", 2.2, F), ("glass", 0.8, -2.2, 2.2)]),
             # The big one and his guards behind a bent wall of glass.
-            (0, [("player", -2.1, F), ("glass", 0.3, -1.6, 3.4), ("glass", 1.5, 0.2, 2.4, 90),
-                 ("big", 2.2, F), ("enemy", 1.0, F), ("barrel", 1.6, 0.35), ("block", 1.6, 3.4, 2.6, 0.3)]),
+            (0, [("player", -2.1, F), ("glass", 0.3, -1.85, 2.9), ("glass", 1.5, -0.4, 2.4, 90),
+                 ("big", 2.2, F), ("enemy", 1.2, F), ("barrel", 1.6, -0.25), ("block", 1.6, 3.4, 2.6, 0.3)]),
         ],
     },
     "Gun": {
