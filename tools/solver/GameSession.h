@@ -41,13 +41,15 @@ struct AttemptResult {
 class GameSession {
  public:
   GameSession();
-  bool Boot(const std::filesystem::path& data, const std::string& play);
   ~GameSession();
+  // Starts the game on `data` with --play and steps it until the level is in play.
+  bool Boot(const std::filesystem::path& data, const std::string& play);
 
   int FramesRun() const { return frame_; }
   // Frames from the run's first to the level's first, as a fresh run with --play counts them.
   int BootFrames() const { return firstLevelStart_; }
 
+  // Plays the shots on a fresh start of the level, each once the last has played out.
   AttemptResult Attempt(const std::vector<Shot>& shots);
 
   bool BossLevel() const;
