@@ -23,9 +23,10 @@ namespace solver {
 
 namespace {
 
-// The result line a level's process printed, or null when it printed none.
+// The result line a level's process printed; an empty one when it died before printing it, so the
+// table names the level instead of failing on it.
 nlohmann::json ResultLine(const Child& child) {
-  nlohmann::json result;
+  nlohmann::json result = nlohmann::json::object();
   std::istringstream lines(ReadText(child.outputFile));
   for (std::string line; std::getline(lines, line);)
     if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("level"))
@@ -36,7 +37,7 @@ nlohmann::json ResultLine(const Child& child) {
 // Runs this program on each level, `jobs` processes at once.
 std::vector<nlohmann::json> SolveEach(const std::vector<LevelEntry>& levels, const fs::path& out, int jobs,
                                       bool checkOnly) {
-  std::vector<nlohmann::json> results(levels.size());
+  std::vector<nlohmann::json> results(levels.size(), nlohmann::json::object());
   std::map<pid_t, std::size_t> running;
   std::vector<Child> children(levels.size());
   std::size_t next = 0;
