@@ -1,29 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "app/Game.h"
-#include "app/GeoIpServer.h"
-#include "core/save/DES.h"
-#include "core/save/UserPreferences.h"
-#include "engine/EngineContext.h"
-#include "engine/input/Input.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/LaunchOptions.h"
-#include "engine/platform/PlatformTestSupport.h"
-#include "engine/platform/RunConfig.h"
-#include "engine/render/Graphics.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneTestSupport.h"
-#include "engine/services/AdMediationService.h"
+#include "app/FolderGameRun.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiScreen.h"
 #include "gameplay/room/GameController.h"
 #include "services/houseads/HouseAdServer.h"
 #include "services/houseads/HouseAdsHttpManager.h"
@@ -36,60 +14,24 @@ using houseadstest::HouseAdServer;
 
 constexpr engine::Vec2 PLAY{540.0f, 1101.0f};
 
-// One start of the game in this process, in an engine context of its own as the executable makes for
-// its run, on a data folder that outlives it.
-class GameRun {
+// A start of the game that asks the local house-ads server for its advertisements.
+class GameRun : public FolderGameRun {
  public:
-  GameRun(const fs::path& data, const HouseAdServer& server, const GeoIp& geoIp) {
-    engine::DataFolder::SetPath(data);
-    engine::UiScreen::SetSizeOverride(1080, 1920);
-    world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
-    engine::RunConfig::Set("consent.geoip_url", geoIp.Url());
-    engine::RunConfig::Set("ads.delay_s", "0");
+  GameRun(const fs::path& data, const HouseAdServer& server, const GeoIp& geoIp)
+      : FolderGameRun(data, geoIp, "menu house ad") {
     engine::RunConfig::Set("houseads.server_url", server.Url());
     engine::RunConfig::Set("houseads.analytics_url", server.Url() + "analytics/");
-    graphics = engine::Graphics::Init(true, 1080, 1920, "menu house ad");
   }
-  ~GameRun() {
-    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
-      world.scene.DestroyNow(root);
-    Game::Stop();
-    if (graphics) engine::Graphics::Shutdown();
-  }
-  GameRun(const GameRun&) = delete;
-  GameRun& operator=(const GameRun&) = delete;
 
-  bool BootToMenu() {
-    engine::LaunchOptions options;
-    options.headless = true;
-    return Game::Start(world.scene, options) && FramesUntil([] { return InMenu(); });
-  }
-  static bool InMenu() { return engine::SceneManager::ActiveSceneName() == "MainMenu"; }
   bool InLevel() const {
     const GameController* controller = world.scene.FindObjectOfType<GameController>();
     return engine::SceneManager::ActiveSceneName() == "GameRoom" && controller && !controller->isGameExiting;
-  }
-  // Frames until `done` holds; the HTTP threads answer in real time.
-  bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      engine::AdMediationService::WaitIdle();
-      world.Frames(1);
-      if (i % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
   }
   bool NetworkSettled() const {
     return QuorvelAdsManager::HouseAdsHttpManager::instance()->LiveRequests().empty();
   }
   int Interstitials() const {
     return static_cast<int>(world.scene.FindObjectsOfType<QuorvelAdsManager::InterstitialHouseAd>().size());
-  }
-  void Tap(engine::Vec2 at) {
-    engine::Input::QueuePointerDown(at);
-    world.Frames(1);
-    engine::Input::QueuePointerUp(at);
-    world.Frames(1);
   }
   // Taps the middle of the named object on show.
   bool TapObject(const std::string& name) {
@@ -103,30 +45,12 @@ class GameRun {
     Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
     return true;
   }
-
-  engine::EngineContext context;  // first: everything below belongs to this run
-  engine::test::LogCapture log;
-  enginetest::SceneFixture world;
-  bool graphics = false;
 };
 
-class MenuHouseAd : public ::testing::Test {
+class MenuHouseAd : public FolderGameRunTest {
  protected:
-  MenuHouseAd() {
-    data = fs::temp_directory_path() / ("ts_menuad_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-  }
-  ~MenuHouseAd() override { fs::remove_all(data); }
+  MenuHouseAd() : FolderGameRunTest("ts_menuad") {}
 
-  // A record left by an earlier run, so the first start here opens the menu.
-  void WriteReturningPlayer() const {
-    PlayerData returning;
-    returning.gameRuns = 1;
-    ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
-        "userPreferences.dat",
-        DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
-  }
   // The downloaded picture of the start placement, waiting to be shown.
   bool StartAdOnDisk() const {
     std::error_code ec;
@@ -151,9 +75,7 @@ class MenuHouseAd : public ::testing::Test {
     return count;
   }
 
-  fs::path data;
   HouseAdServer server;
-  GeoIp geoIp{200, R"({"country_code":"US"})"};
 };
 
 TEST_F(MenuHouseAd, TheMenuShowsTheStartInterstitialOncePerRunAndReportsIt) {

@@ -1,31 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "app/Game.h"
-#include "app/GeoIpServer.h"
+#include "app/FolderGameRun.h"
 #include "core/audio/AudioController.h"
-#include "core/save/DES.h"
-#include "core/save/UserPreferences.h"
-#include "engine/EngineContext.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/input/Input.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/KeyValueSettings.h"
-#include "engine/platform/LaunchOptions.h"
-#include "engine/platform/PlatformTestSupport.h"
-#include "engine/platform/RunConfig.h"
-#include "engine/render/Graphics.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneTestSupport.h"
-#include "engine/services/AdMediationService.h"
-#include "engine/ui/UiScreen.h"
 #include "services/consent/RODOInfoPanelController.h"
 #include "services/consent/UserConsentManager.h"
 #include "ui/options/OptionsPanelController.h"
@@ -51,78 +29,26 @@ float MixerDb(const char* parameter) {
   return db;
 }
 
-// One start of the game, in an engine context of its own as the executable makes for its run, on a data
-// folder that outlives it.
-class GameRun {
+// A start of the game that settles in the menu and reaches its options.
+class GameRun : public FolderGameRun {
  public:
-  GameRun(const fs::path& data, const GeoIp& geoIp) {
-    engine::DataFolder::SetPath(data);
-    engine::UiScreen::SetSizeOverride(1080, 1920);
-    world.loop.sampleInput = [] { engine::Input::BeginFrame(); };
-    engine::RunConfig::Set("consent.geoip_url", geoIp.Url());
-    engine::RunConfig::Set("ads.delay_s", "0");
-    graphics = engine::Graphics::Init(true, 1080, 1920, "options restart");
-  }
-  ~GameRun() {
-    for (engine::GameObject* root : std::vector<engine::GameObject*>(world.scene.Roots()))
-      world.scene.DestroyNow(root);
-    Game::Stop();
-    if (graphics) engine::Graphics::Shutdown();
-  }
-  GameRun(const GameRun&) = delete;
-  GameRun& operator=(const GameRun&) = delete;
+  GameRun(const fs::path& data, const GeoIp& geoIp) : FolderGameRun(data, geoIp, "options restart") {}
 
   bool BootToMenu() {
-    engine::LaunchOptions options;
-    options.headless = true;
-    if (!Game::Start(world.scene, options)) return false;
-    for (int i = 0; i < 3000 && engine::SceneManager::ActiveSceneName() != "MainMenu"; ++i) {
-      engine::AdMediationService::WaitIdle();
-      world.Frames(1);
-      if (i % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (!FolderGameRun::BootToMenu()) return false;
     world.Frames(30);
-    return engine::SceneManager::ActiveSceneName() == "MainMenu";
-  }
-  void Tap(engine::Vec2 at) {
-    engine::Input::QueuePointerDown(at);
-    world.Frames(1);
-    engine::Input::QueuePointerUp(at);
-    world.Frames(1);
+    return InMenu();
   }
   OptionsPanelController* OpenOptions() {
     Tap(OPTIONS);
     world.Frames(60);
     return world.scene.FindObjectOfType<OptionsPanelController>();
   }
-
-  engine::EngineContext context;  // first: everything below belongs to this run
-  engine::test::LogCapture log;
-  enginetest::SceneFixture world;
-  bool graphics = false;
 };
 
-class OptionsRestart : public ::testing::Test {
+class OptionsRestart : public FolderGameRunTest {
  protected:
-  OptionsRestart() {
-    data = fs::temp_directory_path() / ("ts_options_" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
-  }
-  ~OptionsRestart() override { fs::remove_all(data); }
-
-  // A record left by an earlier run, so the first start here opens the menu.
-  static void WriteReturningPlayer(bool consented = false) {
-    PlayerData returning;
-    returning.gameRuns = 1;
-    returning.RODOAccepted = consented;
-    ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(
-        "userPreferences.dat",
-        DES::EncryptToBase64(UserPreferences::ToJson(returning), UserPreferences::DESKey)));
-  }
-
-  fs::path data;
-  GeoIp geoIp{200, R"({"country_code":"US"})"};
+  OptionsRestart() : FolderGameRunTest("ts_options") {}
 };
 
 // Sound and music switched off in the menu's options are off in the next start: the mix is silent from
