@@ -94,6 +94,14 @@ class MenuPanels : public GameRoomRun {
     world.Frames(30);
   }
 
+  // The menu on a screen of that size, once the first level is won (so the trophy shows).
+  const MainMenuController* BootToMenuOn(int width, int height) {
+    engine::UiScreen::SetSizeOverride(width, height);
+    WriteProgress(GameMode::Standard, 2);
+    BootToMenu();
+    return world.scene.FindObjectOfType<MainMenuController>();
+  }
+
   // A progress file from an earlier run: every level before `open` won with 3 stars, `open` playable.
   void WriteProgress(GameMode mode, int open) {
     engine::OrderedJson levels = engine::OrderedJson::array();
@@ -451,10 +459,7 @@ class MenuOnScreen : public MenuPanels, public ::testing::WithParamInterface<Men
 // button stays on the screen and answers a tap where it is drawn.
 TEST_P(MenuOnScreen, TheMenuAndItsPanelsFitTheScreenAndTheirButtonsAnswer) {
   const MenuShape shape = GetParam();
-  engine::UiScreen::SetSizeOverride(shape.width, shape.height);
-  WriteProgress(GameMode::Standard, 2);
-  BootToMenu();
-  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  const MainMenuController* menu = BootToMenuOn(shape.width, shape.height);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, shape.match);
   const char* buttons[] = {"Buttons/Modes", "Buttons/Outfits", "Buttons/Achievements", "TopBar/Options",
@@ -644,11 +649,8 @@ class AchievementsOnScreen : public MenuPanels, public ::testing::WithParamInter
 // foot of the screen, and the close button answers where it is drawn.
 TEST_P(AchievementsOnScreen, ThePanelSitsUnderTheTopBarAndFillsTheScreenBelowIt) {
   const AchievementsShape shape = GetParam();
-  engine::UiScreen::SetSizeOverride(shape.width, shape.height);
   const SettingFor safeTop(engine::UiScreen::SAFE_TOP_KEY, shape.safeTop);
-  WriteProgress(GameMode::Standard, 2);
-  BootToMenu();
-  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  const MainMenuController* menu = BootToMenuOn(shape.width, shape.height);
   ASSERT_NE(menu, nullptr);
   const Box bar = BoxOf(*menu->Object().FindChild("TopBar"));
   const Box gear = BoxOf(*menu->Object().FindChild("TopBar/Options"));
@@ -701,10 +703,7 @@ class AchievementsOpening : public MenuPanels, public ::testing::WithParamInterf
 // from above and the backdrop darkens, and all three come to rest within a second.
 TEST_P(AchievementsOpening, TheBodySlidesInTheHeaderComesDownAndTheBackdropDarkens) {
   const OpeningCase c = GetParam();
-  engine::UiScreen::SetSizeOverride(c.width, c.height);
-  WriteProgress(GameMode::Standard, 2);
-  BootToMenu();
-  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  const MainMenuController* menu = BootToMenuOn(c.width, c.height);
   ASSERT_NE(menu, nullptr);
   Tap(Centre(*menu->Object().FindChild("Buttons/Achievements")));
   world.Frames(4);
@@ -781,11 +780,8 @@ class AchievementPopUpsOnScreen
 // the close button answers where it is drawn.
 TEST_P(AchievementPopUpsOnScreen, ThePopUpLiesOnTheScreenAndClosesWhereItsButtonIsDrawn) {
   const auto [popUp, shape] = GetParam();
-  engine::UiScreen::SetSizeOverride(shape.width, shape.height);
   const SettingFor safeTop(engine::UiScreen::SAFE_TOP_KEY, shape.safeTop);
-  WriteProgress(GameMode::Standard, 2);
-  BootToMenu();
-  const MainMenuController* menu = world.scene.FindObjectOfType<MainMenuController>();
+  const MainMenuController* menu = BootToMenuOn(shape.width, shape.height);
   ASSERT_NE(menu, nullptr);
   const Box bar = BoxOf(*menu->Object().FindChild("TopBar"));
   const float notch = std::string(shape.safeTop) == "0" ? 0.0f : bar.top;
