@@ -12,6 +12,7 @@
 
 #include "app/Game.h"
 #include "app/GeoIpServer.h"
+#include "app/RealTimeFrames.h"
 #include "core/save/DES.h"
 #include "core/save/UserPreferences.h"
 #include "engine/EngineContext.h"
@@ -54,15 +55,8 @@ class FolderGameRun {
     options.headless = true;
     return Game::Start(world.scene, options) && FramesUntil([] { return InMenu(); });
   }
-  // Frames until `done` holds; the HTTP threads answer in real time.
   bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      engine::AdMediationService::WaitIdle();
-      world.Frames(1);
-      if (i % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return FramesUntilInRealTime(world, done, limit);
   }
   void Tap(engine::Vec2 at) {
     engine::Input::QueuePointerDown(at);

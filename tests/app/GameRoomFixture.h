@@ -15,6 +15,7 @@
 
 #include "app/Game.h"
 #include "app/GeoIpServer.h"
+#include "app/RealTimeFrames.h"
 #include "core/levels/GameProgress.h"
 #include "core/save/DES.h"
 #include "core/save/EncryptedFile.h"
@@ -78,15 +79,8 @@ class GameRoomRun : public ::testing::Test {
   }
   GameController* Controller() const { return world.scene.FindObjectOfType<GameController>(); }
 
-  // Frames until `done` holds; the worker and HTTP threads answer in real time.
   bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      engine::AdMediationService::WaitIdle();
-      world.Frames(1);
-      if (i % 20 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return FramesUntilInRealTime(world, done, limit);
   }
   // A level change through the loading canvas: frames until the new level's controller runs.
   bool NextLevelLoaded(int absoluteLevelId) {
